@@ -11,6 +11,7 @@ struct StoryReadResult {
     bool complete = true;   // false: the file ends inside a record or holds a malformed number
     int line = 0;           // the line (from 1) where the damage was found
     std::string problem;    // what was wrong there, for a message
+    int dropped = 0;        // records left out: no parent with their key, or a cycle
 };
 
 // Reads every record and rebuilds the tree by keys into the given (empty)
