@@ -199,7 +199,11 @@ bool AviWriter::writeChunk(uint32_t id, const uint8_t* data, size_t size) {
 }
 
 bool AviWriter::addFrame(const uint8_t* bgrRows) {
-  if (!out_ || failed_ || !bgrRows) return false;
+  if (!out_ || failed_) return false;
+  if (!bgrRows) {
+    failed_ = true;
+    return false;
+  }
   size_t stride = rowBytes(width_);
   size_t packed = size_t(width_) * 3;
   for (int y = 0; y < height_; y++)
@@ -210,7 +214,11 @@ bool AviWriter::addFrame(const uint8_t* bgrRows) {
 }
 
 bool AviWriter::addAudio(const void* samples, size_t frames) {
-  if (!out_ || failed_ || audio_.sampleRate == 0 || (!samples && frames)) return false;
+  if (!out_ || failed_) return false;
+  if (audio_.sampleRate == 0 || (!samples && frames)) {
+    failed_ = true;
+    return false;
+  }
   size_t sampleCount = frames * size_t(audio_.channels);
   std::vector<uint8_t> bytes;
   if (audio_.bits == 8) {

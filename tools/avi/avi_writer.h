@@ -49,7 +49,8 @@ class AviWriter {
   bool addAudio(const void* samples, size_t frames);
 
   // Finishes the headers and the index and renames the file into place.
-  // False if any step of the whole run failed; then no file is left.
+  // False if any call of the whole run failed or was refused; then no file
+  // is left.
   bool close();
 
  private:
