@@ -19,6 +19,16 @@ void reportDamage(const std::string& path, const StoryReadResult& result)
     waitKey();
 }
 
+// Records without a parent are not part of the story, as the game reads it
+// too; the author is told, since saving over the file would not keep them.
+void reportDropped(const std::string& path, int dropped)
+{
+    printLine("WARNING:  " + std::to_string(dropped) + " record(s) of " + path +
+              " belong to no speech and were left out; saving under this name will not keep them.");
+    print("Press any key to continue...");
+    waitKey();
+}
+
 void newStoryFile()
 {
     clearScreen();
@@ -52,6 +62,7 @@ Story* loadStoryForEditing(const std::string& path)
     } else if (!result.complete) {
         reportDamage(path, result);
     } else {
+        if (result.dropped > 0) reportDropped(path, result.dropped);
         initializeStoryFlags(story);
         return story;
     }

@@ -204,6 +204,18 @@ TEST(StoryFiles, DamagedFileIsNamedByLineAndNotLoaded)
     EXPECT_EQ(session.readFile("cut.dat"), cut);
 }
 
+TEST(StoryFiles, RecordsWithoutAParentAreReportedBeforeEditing)
+{
+    EditorSession session;
+    session.writeFile("orphans.dat", twoCharacters + plainRecord("Lost", 9, 0, "Nobody hears me."));
+    SessionResult result = session.run("2\norphans.dat\nK8\n4\n");
+    EXPECT_NE(result.output.find("WARNING:  1 record(s) of orphans.dat belong to no speech and were left out; "
+                                 "saving under this name will not keep them.\nPress any key to continue..." +
+                                 storyMenu("orphans.dat")),
+              std::string::npos)
+        << result.output;
+}
+
 TEST(StoryFiles, FailedSaveKeepsTheOldFileAndName)
 {
     EditorSession session;

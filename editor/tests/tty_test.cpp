@@ -44,13 +44,13 @@ public:
     }
 
     // Starts plotwright in a shell that records the terminal mode after it ends.
-    bool start()
+    bool start(const std::string& environment = "unset NO_COLOR")
     {
         // The shell outlives an interrupt of the editor (a trap, not an
         // ignore, so the editor gets the default), and the editor starts only
         // once its output is being recorded.
         const std::string script = "trap true INT; cd '" + directory_ +
-                                   "' && unset NO_COLOR; while [ ! -e go ]; do sleep 0.05; done; '" PLOTWRIGHT_PATH
+                                   "' && " + environment + "; while [ ! -e go ]; do sleep 0.05; done; '" PLOTWRIGHT_PATH
                                    "'; stty -a > stty.txt; touch done; sleep 30";
         if (tmux("new-session -d -s editor -x 120 -y 50 \"sh -c \\\"" + script + "\\\"\"") != 0) return false;
         if (tmux("pipe-pane -o -t editor 'cat >> " + directory_ + "/raw.txt'") != 0) return false;
@@ -130,6 +130,17 @@ TEST(Terminal, ColoursAndSingleKeysWithoutEnter)
     const std::string mode = session.file("stty.txt");
     EXPECT_NE(mode.find(" icanon"), std::string::npos) << mode;
     EXPECT_NE(mode.find(" echo "), std::string::npos) << mode;
+}
+
+TEST(Terminal, NoColorKeepsTheTerminalPlain)
+{
+    if (!haveTmux()) GTEST_SKIP() << "tmux is not installed";
+    TerminalSession session;
+    ASSERT_TRUE(session.start("export NO_COLOR=1"));
+    ASSERT_TRUE(session.waitFor("Select a number <1 to 4>: "));
+    session.keys("4 Enter");
+    ASSERT_TRUE(session.waitForFile("done"));
+    EXPECT_EQ(session.raw().find("\033["), std::string::npos);
 }
 
 TEST(Terminal, InterruptDuringAKeyWaitGivesTheTerminalBack)
