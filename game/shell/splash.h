@@ -1,0 +1,4 @@
+// The maker's splash video at start; Escape skips it.
+#pragma once
+
+void playSplashVideo();
