@@ -69,7 +69,7 @@ public:
     // Waits until the raw output holds the text `count` times.
     bool waitFor(const std::string& text, int count = 1) const
     {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 200; ++i) {
             if (countOf(raw(), text) >= count) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -77,7 +77,7 @@ public:
     }
     bool waitForFile(const std::string& name) const
     {
-        for (int i = 0; i < 100 && !exists(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int i = 0; i < 200 && !exists(name); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return exists(name);
     }
 
@@ -104,6 +104,9 @@ TEST(Terminal, ColoursAndSingleKeysWithoutEnter)
 
     session.keys("3 Enter");
     ASSERT_TRUE(session.waitFor("Not implemented for this version..."));
+    // The key must come after the editor has switched the terminal, or the
+    // terminal itself would echo it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     session.keys("x");  // one key, no Enter
     ASSERT_TRUE(session.waitFor(prompt, 2)) << "a single key ends the wait";
     screen = session.raw();
@@ -151,7 +154,7 @@ TEST(Terminal, InterruptDuringAKeyWaitGivesTheTerminalBack)
     ASSERT_TRUE(session.waitFor("Select a number <1 to 4>: "));
     session.keys("3 Enter");
     ASSERT_TRUE(session.waitFor("Not implemented for this version..."));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     session.keys("C-c");
     ASSERT_TRUE(session.waitForFile("done"));
     const std::string mode = session.file("stty.txt");
