@@ -1,0 +1,150 @@
+#include "naval_battle.h"
+
+#include "battle_clock.h"
+#include "canvas_colours.h"
+#include "key_wait.h"
+#include "keys.h"
+#include "naval_loaders.h"
+#include "messages.h"
+#include "naval_frame.h"
+#include "pages.h"
+#include "paths.h"
+#include "sailing.h"
+#include "ship_strips.h"
+#include "system.h"
+
+#include <allegro.h>
+
+#include <initializer_list>
+
+#include <cstdlib>
+
+namespace {
+BoardingFight boardingFight = defaultBoardingFight();
+
+// The records outlive every battle (see lastPlayerShip).
+NavalBattle& persistentBattle()
+{
+    static NavalBattle battle;
+    return battle;
+}
+
+BITMAP* picture(const char* name) { return loadNavalPicture(dataPath("Bitmaps", name)); }
+SAMPLE* sound(const char* name) { return loadNavalSound(dataPath("Sound", name)); }
+
+void loadPictures(NavalPictures& pictures)
+{
+    pictures.ocean = picture("Ocean.bmp");
+    pictures.ship = picture("ship.bmp");
+    pictures.enemyShip = picture("ship2.bmp");
+    pictures.ball = picture("ball.bmp");
+    pictures.splash = picture("Splash.bmp");
+    pictures.explosion = picture("Explosion.bmp");
+    pictures.damagedShip = picture("DamagedShip.bmp");
+    pictures.sunk = picture("SUNK.bmp");
+    pictures.boardingYes = picture("BoardingPopUpYES.bmp");
+    pictures.boardingNo = picture("BoardingPopUpNo.bmp");
+    pictures.dead = picture("DEAD.bmp");
+    pictures.victory = picture("victory.bmp");
+    pictures.loadComplete = picture("loadcomplete.bmp");
+}
+
+void loadSounds(NavalSounds& sounds)
+{
+    sounds.music = sound("FinalBattle.wav");
+    sounds.fire = sound("explosion.wav");
+    sounds.hit = sound("explosion3.wav");
+    sounds.splash = sound("wateresplash.wav");
+    sounds.clang = sound("Clang2.wav");
+    sounds.laugh = sound("laughwicked2.wav");
+}
+
+// Pages, canvas and save bitmaps; without them there is nothing to draw on.
+void createBitmaps(NavalBattle& battle)
+{
+    battle.pages[0] = createPage(seaWidth, seaHeight);
+    battle.pages[1] = createPage(seaWidth, seaHeight);
+    battle.world.canvas = createPage(seaWidth, seaHeight, colourSea);
+    battle.saves[0] = createPage(seaWidth, seaHeight);
+    battle.saves[1] = createPage(seaWidth, seaHeight);
+    if (battle.pages[0] && battle.pages[1] && battle.world.canvas && battle.saves[0] && battle.saves[1]) return;
+    leaveGraphicsMode();
+    do
+        showMessage("Not enough video memory (need two 1024x768 pages and a 320x200 image)\n");
+    while (!keyDown(KEY_ESC) && !keyDown(KEY_SPACE));
+    std::exit(15);
+}
+
+void blitToScreen(BITMAP* picture, int width, int height)
+{
+    if (screen && picture) blit(picture, screen, 0, 0, 0, 0, width, height);
+}
+
+void loadBattle(NavalBattle& battle, const ShipRecord* fleet, int enemies)
+{
+    NavalWorld& world = battle.world;
+    world.pictures.logo = picture("logo.bmp");
+    blitToScreen(world.pictures.logo, world.pictures.logo->w, world.pictures.logo->h);
+    battle.currentPage = 1;
+    loadSounds(world.sounds);
+    loadPictures(world.pictures);
+    createBitmaps(battle);
+    playSound(world.sounds.music, 160, true);
+    startBattleTimers();
+    world.enemyCount = enemies;
+    setUpShips(world.player, world.enemies, fleet, enemies);
+    battle.remaining = enemies;
+    blitToScreen(world.pictures.logo, world.pictures.logo->w, world.pictures.logo->h);
+    prerenderShips(world, world.pictures.ship, world.pictures.enemyShip, enemies);
+    blitToScreen(world.pictures.loadComplete, world.pictures.logo->w, world.pictures.logo->h);
+    waitForKeyPress();
+    clear_to_color(world.canvas, colourSea);
+}
+
+void destroyAll(NavalBattle& battle)
+{
+    NavalWorld& world = battle.world;
+    NavalPictures& p = world.pictures;
+    for (BITMAP* bitmap : {p.logo, p.loadComplete, p.ocean, p.ship, p.enemyShip, p.ball, p.splash, p.explosion,
+                           p.damagedShip, p.sunk, p.boardingYes, p.boardingNo, p.dead, p.victory})
+        if (bitmap) destroy_bitmap(bitmap);
+    p = NavalPictures();
+    NavalSounds& s = world.sounds;
+    for (SAMPLE* sample : {s.music, s.fire, s.hit, s.splash, s.clang, s.laugh}) {
+        if (!sample) continue;
+        stop_sample(sample);
+        destroy_sample(sample);
+    }
+    s = NavalSounds();
+    releaseStrips(world);
+    for (BITMAP** bitmap : {&battle.pages[0], &battle.pages[1], &battle.saves[0], &battle.saves[1], &world.canvas}) {
+        destroyPage(*bitmap);
+        *bitmap = nullptr;
+    }
+    world.page = world.shownPage = nullptr;
+}
+}
+
+void setBoardingFight(BoardingFight fight) { boardingFight = fight; }
+
+void useBattleForBoarding() { boardingFight = defaultBoardingFight(); }
+
+const ShipRecord& lastPlayerShip() { return persistentBattle().world.player; }
+
+const ShipRecord& lastEnemyShip(int index) { return persistentBattle().world.enemies[index]; }
+
+StatBlock* runNavalBattle(StatBlock* hero, const ShipRecord* fleet, int enemies)
+{
+    if (enemies < 1) enemies = 1;
+    if (enemies > maxEnemies) enemies = maxEnemies;
+    NavalBattle& battle = persistentBattle();
+    battle.hero = hero;
+    battle.fight = boardingFight;
+    loadBattle(battle, fleet, enemies);
+    while (!keyDown(KEY_ESC) && battle.remaining > 0 && battle.world.player.hull > 0) {
+        waitFrameGate();
+        runFrame(battle);
+    }
+    destroyAll(battle);
+    return battle.world.player.hull <= 0 ? nullptr : battle.hero;
+}
