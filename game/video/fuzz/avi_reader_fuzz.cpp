@@ -3,6 +3,7 @@
 // audio from several places.
 #include <cstddef>
 #include <cstdint>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         files.getVideoFormat(i);
         if (!files.openVideo(i)) continue;
         int32_t duration = files.getDuration(i);
-        for (int32_t ms : {0, 1, 33, 67, 100, duration / 2, duration - 1, duration, duration + 1}) {
+        int32_t after = duration == INT32_MAX ? duration : duration + 1;
+        for (int32_t ms : {0, 1, 33, 67, 100, duration / 2, duration - 1, duration, after, INT32_MAX}) {
             files.frameAtTime(i, ms);
             if (const DibFrame* f = files.frameForTime(i, ms)) {
                 // Touch the first and last byte the frame claims to own.
