@@ -2,6 +2,7 @@
 // a chain (every speech one level deeper) and a fan (one speech, all options).
 #include "engine.h"
 #include "story_builder.h"
+#include "story_walk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,6 +97,20 @@ void conversationSearches(benchmark::State& state)
     state.SetLabel(std::string(state.range(0) == 0 ? "deep " : "wide ") + names[state.range(1)]);
 }
 
+// One step of a conversation that passes every speech of a chain of
+// automatic continuations before it stops.
+void advanceThroughChain(benchmark::State& state)
+{
+    configureEngine(EngineVariant::Editor, {});
+    Story* story = chainStory(static_cast<int>(state.range(0)));
+    walkNodes(story->characters, [](KeyedNode* node) {
+        node->cKey = "NONE";
+        return false;
+    });
+    for (auto _ : state) benchmark::DoNotOptimize(advance(speechOf(story->characters), story));
+    deleteStory(story);
+}
+
 void shapes(benchmark::internal::Benchmark* b)
 {
     for (int shape : {0, 1})
@@ -110,5 +125,7 @@ BENCHMARK(writeStoryFile)->Apply(shapes);
 BENCHMARK(copyWholeStory)->Apply(shapes);
 BENCHMARK(memoryOfLoadedStory)->Apply(shapes)->Iterations(1);
 BENCHMARK(conversationSearches)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+
+BENCHMARK(advanceThroughChain)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
