@@ -18,12 +18,24 @@ const int streamPan = 127;
 // Beyond what any sound card plays; a larger rate is a broken file.
 const uint32_t maxSampleRate = 192000;
 
-}  // namespace
+} // namespace
 
 AviPlayer::AviPlayer()
-    : clockStart(0), videoFormat(nullptr), audioFormat(nullptr), audioStream(nullptr),
-      chunkBytes(0), chunkSamples(0), audioPosition(0), lastFrame(-1), samplesRead(0),
-      audioCount(0), audioBits(-1), isOpen(0), audioEnabled(1), isPlaying(0), audioRunning(0)
+    : clockStart(0)
+    , videoFormat(nullptr)
+    , audioFormat(nullptr)
+    , audioStream(nullptr)
+    , chunkBytes(0)
+    , chunkSamples(0)
+    , audioPosition(0)
+    , lastFrame(-1)
+    , samplesRead(0)
+    , audioCount(0)
+    , audioBits(-1)
+    , isOpen(0)
+    , audioEnabled(1)
+    , isPlaying(0)
+    , audioRunning(0)
 {
 }
 
@@ -51,8 +63,8 @@ int AviPlayer::open(const char* path)
         uint32_t rate = audioFormat->nSamplesPerSec;
         uint32_t channels = audioFormat->nChannels;
         if (rate != 0 && channels != 0)
-            audioBits = int16_t(std::min<uint64_t>(uint64_t(audioFormat->nAvgBytesPerSec) / rate / channels * 8,
-                                                   INT16_MAX));
+            audioBits = int16_t(
+                std::min<uint64_t>(uint64_t(audioFormat->nAvgBytesPerSec) / rate / channels * 8, INT16_MAX));
     }
     isOpen = 1;
     return 0;
@@ -82,9 +94,8 @@ bool AviPlayer::soundPlayable() const
 {
     if (audioCount == 0 || !audioFormat || (audioBits != 8 && audioBits != 16)) return false;
     const WaveFormatEx& f = *audioFormat;
-    return f.wFormatTag == 1 && (f.nChannels == 1 || f.nChannels == 2) &&
-           f.nSamplesPerSec > 0 && f.nSamplesPerSec <= maxSampleRate &&
-           f.nBlockAlign == f.nChannels * audioBits / 8;
+    return f.wFormatTag == 1 && (f.nChannels == 1 || f.nChannels == 2) && f.nSamplesPerSec > 0 &&
+        f.nSamplesPerSec <= maxSampleRate && f.nBlockAlign == f.nChannels * audioBits / 8;
 }
 
 bool AviPlayer::openAudioOut()
@@ -92,7 +103,7 @@ bool AviPlayer::openAudioOut()
     if (!files.readAudio(0, 0, chunkSize, nullptr, 0, &chunkBytes, &chunkSamples)) return false;
     readBuffer.assign(size_t(chunkBytes), 0);
     audioStream = openAudioStream(chunkSize, audioBits, audioFormat->nChannels != 1,
-                                  int(audioFormat->nSamplesPerSec), streamVolume, streamPan);
+        int(audioFormat->nSamplesPerSec), streamVolume, streamPan);
     return audioStream != nullptr;
 }
 
@@ -176,7 +187,7 @@ void AviPlayer::rewind()
     if (audioRunning) {
         closeAudioStream(audioStream);
         audioStream = openAudioStream(chunkSize, audioBits, audioFormat->nChannels != 1,
-                                      int(audioFormat->nSamplesPerSec), streamVolume, streamPan);
+            int(audioFormat->nSamplesPerSec), streamVolume, streamPan);
         audioRunning = audioStream ? 1 : 0;
     }
     audioPosition = 0;

@@ -22,8 +22,7 @@
 struct AUDIOSTREAM;
 struct BITMAP;
 
-class AviPlayer
-{
+class AviPlayer {
 public:
     // Audio is read and streamed in chunks of this many samples.
     static const int chunkSize = 8192;
@@ -50,8 +49,8 @@ public:
     // data is missing.
     bool renderFrame(BITMAP* target, int x, int y, bool force, bool retrace);
 
-    int videoWidth() const;   // -1 without a video format
-    int videoHeight() const;  // -1 without a video format
+    int videoWidth() const; // -1 without a video format
+    int videoHeight() const; // -1 without a video format
 
     // Sound is wanted (from construction on); takes effect at the next start.
     void setAudioEnabled(bool enabled) { audioEnabled = enabled ? 1 : 0; }
@@ -68,7 +67,7 @@ private:
     void feedChunk(void* streamBuffer);
     int waitLimitMs() const;
 
-    int64_t clockStart;  // game clock at the last start or rewind
+    int64_t clockStart; // game clock at the last start or rewind
     AviFileSet files;
     const BitmapInfoHeader* videoFormat;
     const WaveFormatEx* audioFormat;

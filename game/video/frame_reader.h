@@ -10,19 +10,19 @@
 #include "avi_formats.h"
 
 class FrameReader {
- public:
-  // False for a format we cannot decode or whose frames could not fit in the file.
-  bool open(const AviFile& file, const AviStreamInfo& stream);
-  // The frame of chunk `index` of the stream. A dropped frame (an empty chunk)
-  // shows the frame before it. None when the chunk is missing, too short or
-  // unreadable.
-  const DibFrame* frame(uint32_t index);
+public:
+    // False for a format we cannot decode or whose frames could not fit in the file.
+    bool open(const AviFile& file, const AviStreamInfo& stream);
+    // The frame of chunk `index` of the stream. A dropped frame (an empty chunk)
+    // shows the frame before it. None when the chunk is missing, too short or
+    // unreadable.
+    const DibFrame* frame(uint32_t index);
 
- private:
-  const AviFile* file_ = nullptr;
-  const AviStreamInfo* stream_ = nullptr;
-  std::vector<uint8_t> palette_;
-  std::vector<uint8_t> pixels_;
-  int64_t cached_ = -1;  // chunk whose pixels are in pixels_
-  DibFrame dib_;
+private:
+    const AviFile* file_ = nullptr;
+    const AviStreamInfo* stream_ = nullptr;
+    std::vector<uint8_t> palette_;
+    std::vector<uint8_t> pixels_;
+    int64_t cached_ = -1; // chunk whose pixels are in pixels_
+    DibFrame dib_;
 };

@@ -102,6 +102,6 @@ BENCHMARK(BM_RenderIntroFrame)->ArgName("decode")->Arg(0)->Arg(1)->Unit(benchmar
 BENCHMARK(BM_RenderFourWaterTiles)->ArgName("decode")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderIntroAndWaterTiles)->ArgName("decode")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -48,7 +48,8 @@ void exercise(AviFileSet& files, BITMAP* canvas)
     uint8_t buffer[64];
     int32_t bytes, samples;
     for (uint32_t i = 0; i < files.getAudioCount(); i++)
-        for (int32_t first : {0, 3, 1000, INT32_MAX}) files.readAudio(i, first, 64, buffer, 64, &bytes, &samples);
+        for (int32_t first : {0, 3, 1000, INT32_MAX})
+            files.readAudio(i, first, 64, buffer, 64, &bytes, &samples);
 }
 
 class DamagedAvi : public ::testing::Test {
@@ -78,7 +79,7 @@ protected:
         return found;
     }
 
-    std::string data;  // must outlive the set's reading
+    std::string data; // must outlive the set's reading
     AviFileSet files;
     BITMAP* canvas = nullptr;
 };
@@ -96,7 +97,10 @@ TEST_F(DamagedAvi, FilesThatAreNoAviFailToOpen)
     wave.replace(8, 4, "WAVE");
     std::string moviRenamed = good;
     moviRenamed.replace(findFourcc(good, "movi"), 4, "junk");
-    struct { const char* name; std::string bytes; } cases[] = {
+    struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
         {"empty", ""},
         {"only RIFF", "RIFF"},
         {"a wave file", wave},
@@ -135,11 +139,11 @@ TEST_F(DamagedAvi, LyingSizesAndFieldsGiveOpenFailuresOrMissingFrames)
     size_t strh = findFourcc(good, "strh");
     size_t movi = findFourcc(good, "movi");
     size_t idx1 = findFourcc(good, "idx1");
-    size_t secondEntry = idx1 + 8 + 2 * 16;  // entries: frame, sound, frame, ...
+    size_t secondEntry = idx1 + 8 + 2 * 16; // entries: frame, sound, frame, ...
     struct Case {
         const char* name;
         std::function<void(std::string&)> damage;
-        int expected;  // -1 open fails, else the frames still shown
+        int expected; // -1 open fails, else the frames still shown
     } cases[] = {
         {"RIFF size far too big", [](std::string& b) { put32(b, 4, 0xFFFFFFF0); }, 0b111},
         {"movi size far too big", [&](std::string& b) { put32(b, movi - 4, 0xFFFFFFF0); }, 0b111},
@@ -154,15 +158,19 @@ TEST_F(DamagedAvi, LyingSizesAndFieldsGiveOpenFailuresOrMissingFrames)
         {"zero rate", [&](std::string& b) { put32(b, strh + 8 + 24, 0); }, 0},
         {"zero scale", [&](std::string& b) { put32(b, strh + 8 + 20, 0); }, 0},
         {"huge start", [&](std::string& b) { put32(b, strh + 8 + 28, 0xFFFFFFF0); }, 0},
-        {"index entry longer than its chunk", [&](std::string& b) { put32(b, secondEntry + 12, 400); }, 0b101},
+        {"index entry longer than its chunk", [&](std::string& b) { put32(b, secondEntry + 12, 400); },
+            0b101},
         {"index entry past the file", [&](std::string& b) { put32(b, secondEntry + 8, 0x7FFFFFF0); }, 0b101},
-        {"index entry off by two", [&](std::string& b) { put32(b, secondEntry + 8, 2 + uint8_t(b[secondEntry + 8])); }, 0b101},
+        {"index entry off by two",
+            [&](std::string& b) { put32(b, secondEntry + 8, 2 + uint8_t(b[secondEntry + 8])); }, 0b101},
         {"index entry naming no stream", [&](std::string& b) { b.replace(idx1 + 8, 4, "zzdb"); }, 0b011},
         {"index offsets that match nothing", [&](std::string& b) { put32(b, idx1 + 8 + 8, 12345); }, 0b111},
-        {"first chunk claims the whole movi", [&](std::string& b) {
-             put32(b, movi + 8, 0x7FFFFFF0);
-             b.resize(idx1);
-         }, 0},
+        {"first chunk claims the whole movi",
+            [&](std::string& b) {
+                put32(b, movi + 8, 0x7FFFFFF0);
+                b.resize(idx1);
+            },
+            0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -203,4 +211,4 @@ TEST_F(DamagedAvi, EveryByteDamagedNeverCrashes)
     }
 }
 
-}  // namespace
+} // namespace

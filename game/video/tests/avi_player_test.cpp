@@ -18,8 +18,8 @@ int frameColour(int i) { return makecol(50 + i * 40, 200 - i * 30, 10 + i); }
 
 // A 4 x 3 video of `frames` frames at 10 frames a second with an optional
 // audio stream of the given format and data.
-std::string videoBytes(int frames, const std::string& audioFormat = "", const std::string& sound = "",
-                       int32_t height = 3)
+std::string videoBytes(
+    int frames, const std::string& audioFormat = "", const std::string& sound = "", int32_t height = 3)
 {
     TestAvi avi;
     TestStream v;
@@ -34,7 +34,8 @@ std::string videoBytes(int frames, const std::string& audioFormat = "", const st
     }
     for (int i = 0; i < frames; i++) {
         int c = frameColour(i);
-        avi.chunks.push_back({0, "db", solidFrame(4, height, 24, uint8_t(getr(c)), uint8_t(getg(c)), uint8_t(getb(c)))});
+        avi.chunks.push_back(
+            {0, "db", solidFrame(4, height, 24, uint8_t(getr(c)), uint8_t(getg(c)), uint8_t(getb(c)))});
     }
     return avi.bytes();
 }
@@ -97,7 +98,10 @@ TEST_F(AviPlayerTest, ShowsTheFrameDueOnItsClockAtItsPlace)
     EXPECT_EQ(player.videoHeight(), 3);
     EXPECT_FALSE(player.renderFrame(target, 5, 6, true, false)) << "not started";
     ASSERT_EQ(player.start(), 0);
-    struct { int32_t ms; int frame; } cases[] = {{0, 0}, {99, 0}, {100, 1}, {250, 2}, {399, 3}, {400, 3}};
+    struct {
+        int32_t ms;
+        int frame;
+    } cases[] = {{0, 0}, {99, 0}, {100, 1}, {250, 2}, {399, 3}, {400, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
         bool drawn = false;
@@ -152,8 +156,10 @@ TEST_F(AviPlayerTest, OpenFailuresAreResultsAndTheScreensReportThem)
     writeBytes("none.avi", noVideo);
     writeBytes("mjpg.avi", compressed);
     writeBytes("text.avi", "not a video at all");
-    struct { const char* path; int result; } cases[] = {
-        {"missing.avi", -1}, {"text.avi", -1}, {"none.avi", -2}, {"mjpg.avi", -2}};
+    struct {
+        const char* path;
+        int result;
+    } cases[] = {{"missing.avi", -1}, {"text.avi", -1}, {"none.avi", -2}, {"mjpg.avi", -2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         clearRecordedMessages();
@@ -268,7 +274,11 @@ TEST_F(AviPlayerTest, SoundItCannotPlayLeavesTheVideoSilent)
     adpcm[0] = 2;
     std::string wrongBlock = waveFormat(2, 8000, 16);
     wrongBlock[12] = 2;
-    struct { const char* name; std::string format; int bits; } cases[] = {
+    struct {
+        const char* name;
+        std::string format;
+        int bits;
+    } cases[] = {
         {"24-bit", waveFormat(1, 8000, 24), 24},
         {"compressed", adpcm, 16},
         {"three channels", waveFormat(3, 8000, 8), 8},
@@ -288,4 +298,4 @@ TEST_F(AviPlayerTest, SoundItCannotPlayLeavesTheVideoSilent)
     }
 }
 
-}  // namespace
+} // namespace

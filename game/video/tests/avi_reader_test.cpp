@@ -42,8 +42,8 @@ uint32_t dibPixel(const DibFrame& f, int x, int y)
 // Writes `frames` pattern frames of 5 x 3 pixels (odd width: padded rows) at
 // 10 frames a second, with `audioFrames` sample frames of a ramp when the
 // audio format has a rate.
-bool writePatternVideo(const std::string& path, int frames, const AviAudioFormat& audio = {},
-                       int audioFrames = 0)
+bool writePatternVideo(
+    const std::string& path, int frames, const AviAudioFormat& audio = {}, int audioFrames = 0)
 {
     AviWriter writer;
     if (!writer.open(path, 5, 3, 10, audio)) return false;
@@ -96,8 +96,10 @@ TEST_F(AviReader, FramesComeBackAsWrittenForTheirTimes)
     ASSERT_TRUE(writePatternVideo("a.avi", 4));
     ASSERT_TRUE(files.openAvi("a.avi"));
     ASSERT_TRUE(files.openVideo(0));
-    struct { int32_t ms; int frame; } cases[] = {
-        {-5, 0}, {0, 0}, {99, 0}, {100, 1}, {250, 2}, {399, 3}, {400, 3}, {401, -1}, {100000, -1}};
+    struct {
+        int32_t ms;
+        int frame;
+    } cases[] = {{-5, 0}, {0, 0}, {99, 0}, {100, 1}, {250, 2}, {399, 3}, {400, 3}, {401, -1}, {100000, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ms);
         EXPECT_EQ(files.frameAtTime(0, c.ms), c.frame);
@@ -122,17 +124,15 @@ TEST_F(AviReader, TimingFollowsScaleRateAndStart)
         int expected;
         int32_t duration;
     } cases[] = {
-        {1001, 30000, 0, 10, 0, 0, 333},    // 29.97 frames a second
-        {1001, 30000, 0, 10, 34, 1, 333},
-        {1001, 30000, 0, 10, 333, 9, 333},
-        {1001, 30000, 0, 10, 334, -1, 333},
-        {1, 1, 0, 3, 2999, 2, 3000},        // one frame a second
-        {1, 10, 5, 3, 0, 5, 800},           // frames numbered from the start
-        {1, 10, 5, 3, 720, 7, 800},
-        {1, 1000000, 0, 2, 0, 0, 0},        // faster than the millisecond clock
+        {1001, 30000, 0, 10, 0, 0, 333}, // 29.97 frames a second
+        {1001, 30000, 0, 10, 34, 1, 333}, {1001, 30000, 0, 10, 333, 9, 333},
+        {1001, 30000, 0, 10, 334, -1, 333}, {1, 1, 0, 3, 2999, 2, 3000}, // one frame a second
+        {1, 10, 5, 3, 0, 5, 800}, // frames numbered from the start
+        {1, 10, 5, 3, 720, 7, 800}, {1, 1000000, 0, 2, 0, 0, 0}, // faster than the millisecond clock
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.scale << "/" << c.rate << " start " << c.start << " at " << c.ms);
+        SCOPED_TRACE(
+            ::testing::Message() << c.scale << "/" << c.rate << " start " << c.start << " at " << c.ms);
         TestAvi avi;
         TestStream s;
         s.scale = c.scale;
@@ -140,7 +140,8 @@ TEST_F(AviReader, TimingFollowsScaleRateAndStart)
         s.start = c.start;
         s.format = bitmapInfo(2, 2, 24);
         avi.streams = {s};
-        for (int i = 0; i < c.frames; i++) avi.chunks.push_back({0, "db", solidFrame(2, 2, 24, uint8_t(i), 0, 0)});
+        for (int i = 0; i < c.frames; i++)
+            avi.chunks.push_back({0, "db", solidFrame(2, 2, 24, uint8_t(i), 0, 0)});
         writeBytes("t.avi", avi.bytes());
         ASSERT_TRUE(files.openAvi("t.avi"));
         ASSERT_TRUE(files.openVideo(0));
@@ -254,7 +255,7 @@ TEST_F(AviReader, IndexWalkAndRecordListsGiveTheSameFrames)
     struct Layout {
         bool index, absolute, records;
     } layouts[] = {{true, false, false}, {true, true, false}, {false, false, false}, {false, false, true},
-                   {true, false, true}};
+        {true, false, true}};
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(::testing::Message() << layout.index << layout.absolute << layout.records);
         TestAvi avi;
@@ -269,7 +270,7 @@ TEST_F(AviReader, IndexWalkAndRecordListsGiveTheSameFrames)
         avi.recordLists = layout.records;
         for (int i = 0; i < 3; i++) {
             avi.chunks.push_back({0, "db", solidFrame(1, 1, 24, uint8_t(10 + i), 0, 0)});
-            avi.chunks.push_back({0, "pc", "xxxx"});  // a palette change is no frame
+            avi.chunks.push_back({0, "pc", "xxxx"}); // a palette change is no frame
             avi.chunks.push_back({1, "wb", std::string(1, char(i))});
         }
         writeBytes("l.avi", avi.bytes());
@@ -338,4 +339,4 @@ TEST(AviWriterOutput, IsTheSameEveryRunAndRefusesBadSizes)
     EXPECT_EQ(std::fopen("silent.avi.part", "rb"), nullptr);
 }
 
-}  // namespace
+} // namespace

@@ -87,14 +87,17 @@ protected:
 
 TEST_F(FrameDraw, EveryPixelLayoutLandsRightInEveryTargetDepth)
 {
-    struct Layout { int bits; bool topDown; } layouts[] = {
-        {24, false}, {24, true}, {32, false}, {32, true}, {8, false}, {8, true}};
+    struct Layout {
+        int bits;
+        bool topDown;
+    } layouts[] = {{24, false}, {24, true}, {32, false}, {32, true}, {8, false}, {8, true}};
     for (const Layout& l : layouts) {
         TestFrame frame = makeFrame(l.bits, l.topDown);
         for (int depth : {24, 32, 16}) {
             for (auto at : {std::pair<int, int>{1, 1}, {0, 0}, {-1, -1}, {3, 3}, {-5, 0}}) {
-                SCOPED_TRACE(::testing::Message() << l.bits << (l.topDown ? " top-down" : " bottom-up") << " into "
-                                                  << depth << " at " << at.first << "," << at.second);
+                SCOPED_TRACE(::testing::Message()
+                    << l.bits << (l.topDown ? " top-down" : " bottom-up") << " into " << depth << " at "
+                    << at.first << "," << at.second);
                 drawAndCompare(frame.dib, depth, at.first, at.second);
             }
         }
@@ -119,7 +122,7 @@ TEST_F(FrameDraw, FollowsTheByteOrderAllegroReportsAtRunTime)
 TEST_F(FrameDraw, StaysInsideTheClipRectangleAndBlacksOutMissingPaletteEntries)
 {
     TestFrame frame = makeFrame(8, false);
-    frame.dib.paletteSize = 4;  // indices 4 and 5 (the bottom row's last two) have no colour
+    frame.dib.paletteSize = 4; // indices 4 and 5 (the bottom row's last two) have no colour
     BITMAP* target = create_bitmap(5, 4);
     clear_to_color(target, makecol(9, 9, 9));
     set_clip_rect(target, 1, 0, 2, 3);
@@ -132,4 +135,4 @@ TEST_F(FrameDraw, StaysInsideTheClipRectangleAndBlacksOutMissingPaletteEntries)
     destroy_bitmap(target);
 }
 
-}  // namespace
+} // namespace
