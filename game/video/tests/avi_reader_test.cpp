@@ -290,6 +290,60 @@ TEST_F(AviReader, IndexWalkAndRecordListsGiveTheSameFrames)
     }
 }
 
+// 8-bit frames with a short palette (entries past it are black), 32-bit
+// frames, and rows stored top-down.
+TEST_F(AviReader, ReadsEveryPixelLayoutAndPalette)
+{
+    struct Layout {
+        int bits;
+        bool topDown;
+    } layouts[] = {{8, false}, {8, true}, {24, true}, {32, false}, {32, true}};
+    std::string palette;
+    for (int i = 0; i < 3; i++) palette += std::string{char(10 * i), char(20 * i), char(30 * i), 0};
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(::testing::Message() << l.bits << (l.topDown ? " top-down" : " bottom-up"));
+        TestAvi avi;
+        TestStream v;
+        v.format = bitmapInfo(3, l.topDown ? -2 : 2, l.bits, l.bits == 8 ? palette : "");
+        avi.streams = {v};
+        // Pixel (x, y) from the top: palette index y * 2 + x, or that colour.
+        std::string frame;
+        int stride = ((3 * l.bits + 31) / 32) * 4;
+        for (int row = 0; row < 2; row++) {
+            int y = l.topDown ? row : 1 - row;
+            std::string line(size_t(stride), '\0');
+            for (int x = 0; x < 3; x++) {
+                int index = y * 2 + x;
+                if (l.bits == 8)
+                    line[size_t(x)] = char(index);
+                else
+                    line.replace(size_t(x * l.bits / 8), 3,
+                        std::string{char(10 * index), char(20 * index), char(30 * index)});
+            }
+            frame += line;
+        }
+        avi.chunks = {{0, "db", frame}};
+        writeBytes("p.avi", avi.bytes());
+        ASSERT_TRUE(files.openAvi("p.avi"));
+        ASSERT_TRUE(files.openVideo(0));
+        const DibFrame* f = files.frameForTime(0, 0);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->paletteSize, l.bits == 8 ? 3 : 0);
+        for (int y = 0; y < 2; y++) {
+            for (int x = 0; x < 3; x++) {
+                int index = y * 2 + x;
+                uint32_t colour
+                    = uint32_t(30 * index) << 16 | uint32_t(20 * index) << 8 | uint32_t(10 * index);
+                if (l.bits == 8 && index >= 3) {
+                    EXPECT_GE(index, f->paletteSize) << "past the palette";
+                    continue;
+                }
+                EXPECT_EQ(dibPixel(*f, x, y), colour) << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(AviReader, AnEmptyChunkRepeatsTheFrameBeforeIt)
 {
     TestAvi avi;
