@@ -1,4 +1,5 @@
-// The order of screens: start-up, the splash video, the demo notice.
+// The order of screens: start-up, the splash video, the demo notice, then
+// the title, the game and the credits for as long as the player starts games.
 #pragma once
 
 // Everything main does; the program's exit status.
