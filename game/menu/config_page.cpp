@@ -35,13 +35,14 @@ void drawConfig(GameState& game, const ConfigState& state)
     BITMAP* canvas = game.menuCanvas;
     work.clear();
     work.drawFrame(canvas);
-    work.printAt(canvas, "On", state.scrolling ? colWhite : colDarkSlateGray, 150, 10);
-    work.printAt(canvas, "Off", state.scrolling ? colDarkSlateGray : colWhite, 200, 10);
+    PageWriter page(game);
+    page.print("On", state.scrolling ? colWhite : colDarkSlateGray, 150, 10);
+    page.print("Off", state.scrolling ? colDarkSlateGray : colWhite, 200, 10);
     const int knobs[rowCount] = {work.red, work.green, work.blue, shadeKnob(work.shadeStep)};
     for (int i = 0; i < rowCount; ++i) {
         int y = 60 + i * 20;
         circlefill(canvas, work.left + 15, work.top + y + 5, 2, colWhite);
-        work.printAt(canvas, rowNames[i], state.labelColour[i], 30, y);
+        page.print(rowNames[i], state.labelColour[i], 30, y);
         work.drawSlider(canvas, 100, y + 4, 355, y + 6, knobs[i]);
     }
 }

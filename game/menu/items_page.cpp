@@ -14,18 +14,18 @@
 void drawItemsPage(GameState& game)
 {
     TextWindow& work = menuWindow(game, menuWorkWindow);
-    BITMAP* canvas = game.menuCanvas;
     work.clear();
-    work.drawFrame(canvas);
-    work.printAt(canvas, "ITEM", colYellow, 10, 20);
-    work.printAt(canvas, "COUNT", colYellow, 290, 20);
+    work.drawFrame(game.menuCanvas);
+    PageWriter page(game);
+    page.print("ITEM", colYellow, 10, 20);
+    page.print("COUNT", colYellow, 290, 20);
     int row = 1;
     for (KeyedNode* node = game.items; node; node = node->link, ++row) {
         int y = 40 + (row - 1) * 10;
         if (y >= work.height() - 10) break;  // rows below the window are not shown
         int colour = row == work.selection ? colWhite : colDarkSlateGray;
-        work.printAt(canvas, std::to_string(node->iKey).c_str(), colour, 300, y);
-        work.printAt(canvas, node->cKey.c_str(), colour, 10, y);
+        page.print(std::to_string(node->iKey), colour, 300, y);
+        page.print(node->cKey, colour, 10, y);
     }
     work.lowestOption = 1;
     work.highestOption = countNodes(game.items);

@@ -57,3 +57,22 @@ void beginPage(GameState& game);
 void leavePage(GameState& game);
 // The work window's background drawn again with an empty canvas.
 void clearWorkWindow(GameState& game);
+
+// Writes a page's texts into the work window (printAt: position, wrapping
+// and the window's bottom limit as always) and puts them on the menu canvas
+// once, when it goes out of scope. printAt itself copies the whole window
+// canvas for every text, which for a page of 27 texts costs milliseconds.
+class PageWriter {
+public:
+    explicit PageWriter(GameState& game);
+    ~PageWriter();
+    PageWriter(const PageWriter&) = delete;
+    PageWriter& operator=(const PageWriter&) = delete;
+
+    void print(const std::string& text, int colour, int x, int y);
+
+private:
+    GameState& game;
+    TextWindow& work;
+    struct BITMAP* nowhere;  // printAt's own copy goes here and is clipped away
+};

@@ -17,8 +17,11 @@ void runNoticePage(GameState& game)
         if (work.redraw) {
             work.clear();
             work.drawFrame(canvas);
-            work.printAt(canvas, "", colYellow, 10, 40);
-            work.printAt(canvas, "Press Escape to go back to menu options...", colYellow, 10, 300);
+            {
+                PageWriter page(game);
+                page.print("", colYellow, 10, 40);
+                page.print("Press Escape to go back to menu options...", colYellow, 10, 300);
+            }
             drawChangedWindows(game, 0);
             showMenuCanvas(game);
         }

@@ -85,6 +85,22 @@ void leavePage(GameState& game)
     menuWindow(game, menuListWindow).redraw = 1;
 }
 
+PageWriter::PageWriter(GameState& owner)
+    : game(owner), work(menuWindow(owner, menuWorkWindow)), nowhere(create_bitmap(1, 1))
+{
+}
+
+PageWriter::~PageWriter()
+{
+    if (nowhere) destroy_bitmap(nowhere);
+    masked_blit(work.canvas, game.menuCanvas, 0, 0, work.left, work.top, work.width(), work.height());
+}
+
+void PageWriter::print(const std::string& text, int colour, int x, int y)
+{
+    work.printAt(nowhere ? nowhere : game.menuCanvas, text.c_str(), colour, x, y);
+}
+
 void runMenuPage(GameState& game, int page)
 {
     switch (page) {

@@ -22,39 +22,39 @@ const StatusLabel statusLabels[] = {
     {"FAIR POINTS:", 240}, {"Press Escape to go back to menu options...", 300},
 };
 
-void printNumber(TextWindow& work, BITMAP* canvas, int value, int colour, int x, int y)
+void printNumber(PageWriter& page, int value, int colour, int x, int y)
 {
-    work.printAt(canvas, std::to_string(value).c_str(), colour, x, y);
+    page.print(std::to_string(value), colour, x, y);
 }
 
-void printHeroValues(TextWindow& work, BITMAP* canvas, const Character& hero)
+void printHeroValues(PageWriter& page, const Character& hero)
 {
-    work.printAt(canvas, hero.name.c_str(), colWhite, 100, 20);
-    printNumber(work, canvas, hero.hp, colWhite, 100, 60);
-    work.printAt(canvas, "\\", colYellow, 124, 60);
-    printNumber(work, canvas, hero.maxHp, colWhite, 148, 60);
-    printNumber(work, canvas, hero.sp, colWhite, 100, 80);
-    work.printAt(canvas, "\\", colYellow, 124, 80);
-    printNumber(work, canvas, hero.maxSp, colWhite, 148, 80);
-    printNumber(work, canvas, hero.experience, colWhite, 100, 100);
-    printNumber(work, canvas, (hero.strengthLow + hero.strengthHigh) / 2, colWhite, 100, 120);
-    printNumber(work, canvas, hero.vitality, colWhite, 100, 140);
-    printNumber(work, canvas, hero.speed, colWhite, 100, 160);
-    printNumber(work, canvas, hero.attack, colWhite, 100, 180);
-    printNumber(work, canvas, hero.defence, colWhite, 100, 200);
-    printNumber(work, canvas, hero.agility, colWhite, 100, 220);
+    page.print(hero.name, colWhite, 100, 20);
+    printNumber(page, hero.hp, colWhite, 100, 60);
+    page.print("\\", colYellow, 124, 60);
+    printNumber(page, hero.maxHp, colWhite, 148, 60);
+    printNumber(page, hero.sp, colWhite, 100, 80);
+    page.print("\\", colYellow, 124, 80);
+    printNumber(page, hero.maxSp, colWhite, 148, 80);
+    printNumber(page, hero.experience, colWhite, 100, 100);
+    printNumber(page, (hero.strengthLow + hero.strengthHigh) / 2, colWhite, 100, 120);
+    printNumber(page, hero.vitality, colWhite, 100, 140);
+    printNumber(page, hero.speed, colWhite, 100, 160);
+    printNumber(page, hero.attack, colWhite, 100, 180);
+    printNumber(page, hero.defence, colWhite, 100, 200);
+    printNumber(page, hero.agility, colWhite, 100, 220);
 }
 }
 
 void drawStatusPage(GameState& game)
 {
     TextWindow& work = menuWindow(game, menuWorkWindow);
-    BITMAP* canvas = game.menuCanvas;
     work.clear();
-    work.drawFrame(canvas);
-    for (const StatusLabel& label : statusLabels) work.printAt(canvas, label.text, colYellow, 10, label.y);
-    if (const Character* hero = partyHero(game)) printHeroValues(work, canvas, *hero);
-    printNumber(work, canvas, game.money, colWhite, 150, 240);
+    work.drawFrame(game.menuCanvas);
+    PageWriter page(game);
+    for (const StatusLabel& label : statusLabels) page.print(label.text, colYellow, 10, label.y);
+    if (const Character* hero = partyHero(game)) printHeroValues(page, *hero);
+    printNumber(page, game.money, colWhite, 150, 240);
 }
 
 void runStatusPage(GameState& game)

@@ -42,19 +42,33 @@ struct OpenFrame {
     }
 };
 
-// Everything the menu draws for one frame: the four windows with their
-// gradients, borders and texts, and the canvas onto the screen.
+// A whole menu frame: the four windows with their gradients, borders and
+// texts, and the canvas onto the screen (as after the System page).
 void BM_MenuFrameDraw(benchmark::State& state)
 {
     OpenFrame frame;
-    for (auto _ : state) {
-        for (TextWindow* window : frame.game.menuWindows) window->redraw = 1;
-        redrawMenuFrame(frame.game);
-        drawChangedWindows(frame.game, 30);
-        showMenuCanvas(frame.game);
-    }
+    for (auto _ : state) redrawMenuFrame(frame.game);
 }
 BENCHMARK(BM_MenuFrameDraw)->Unit(benchmark::kMillisecond);
+
+// Opening the menu up to its first picture: four windows made, opened and
+// labelled, the money box filled, the canvas shown; then released.
+void BM_MenuOpenToFirstFrame(benchmark::State& state)
+{
+    startScreen();
+    GameState game;
+    fillGame(game, {"Tonic"});
+    for (auto _ : state) {
+        buildMenuFrame(game);
+        for (TextWindow* window : game.menuWindows) window->redraw = 1;
+        drawChangedWindows(game, 30);
+        showMenuCanvas(game);
+        releaseMenuFrame(game);
+    }
+    releaseParty(game.party);
+    releaseItems(game.items);
+}
+BENCHMARK(BM_MenuOpenToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // A move of the selection: the page list's labels and the canvas.
 void BM_PageListRedraw(benchmark::State& state)
