@@ -1,11 +1,11 @@
 #include "map_loader.h"
 
 #include "clock.h"
+#include "data_files.h"
 #include "globals.h"
 #include "keys.h"
 #include "line_reader.h"
 #include "named_colours.h"
-#include "paths.h"
 #include "sprite.h"
 #include "town_map.h"
 
@@ -135,8 +135,8 @@ bool loadPicture(BITMAP*& into, const std::string& path)
 }
 }
 
-std::string townMapDirectory() { return dataPath("Port Town", ""); }
-std::string townPictureDirectory() { return dataPath("Bitmaps", ""); }
+std::string townMapDirectory() { return dataFiles::portTownDir; }
+std::string townPictureDirectory() { return dataFiles::bitmapsDir; }
 
 int loadMap(TownMap& map, const std::string& name, const std::string& descriptionDir, const std::string& pictureDir)
 {

@@ -2,6 +2,7 @@
 
 #include "avi_player.h"
 #include "clock.h"
+#include "data_files.h"
 #include "dialogue.h"
 #include "engine.h"
 #include "figures.h"
@@ -11,7 +12,6 @@
 #include "keys.h"
 #include "named_colours.h"
 #include "pacing.h"
-#include "paths.h"
 #include "scenes.h"
 #include "story.h"
 #include "town_draw.h"
@@ -22,8 +22,6 @@
 
 #include <cmath>
 
-const char* const waterVideoFiles[4] = {"SmallWater.avi", "SmallWater2.avi", "SmallWater3.avi", "SmallWater4.avi"};
-
 namespace {
 // The water of the map being drawn; one set per running loop (nested maps
 // have their own while the outer loop waits).
@@ -33,7 +31,7 @@ bool openWater(WaterVideos& water)
 {
     for (int slot = 0; slot < 4; ++slot) {
         water.players[slot] = new AviPlayer;
-        if (openOrReport(*water.players[slot], dataPath("AVI", waterVideoFiles[slot])) != 0) return false;
+        if (openOrReport(*water.players[slot], dataFiles::waterVideos[slot]) != 0) return false;
     }
     for (AviPlayer* player : water.players) player->start();
     createWaterTiles(water);

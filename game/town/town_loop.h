@@ -8,9 +8,6 @@ struct GameState;
 struct TownMap;
 class Sprite;
 
-// The four water videos, in slot order.
-extern const char* const waterVideoFiles[4];
-
 // Runs the map until its `leave` is set or the game's `quit` is 1. Passes
 // are paced at 60 a second. A water video that cannot be opened ends the
 // game (quit) after its message, as the menu's Quit would.

@@ -21,16 +21,20 @@ protected:
     {
         TownTest::SetUp();
         story = newStory();
-        map.overlayLayer = create_bitmap(600, 480);
-        clear_to_color(map.overlayLayer, colMagenta);
-        map.window.setRect(0, 400, 600, 480);
-        map.window.open(map.overlayLayer, 0);
-        map.window.selection = 1;
-        story->scene = &map;
+        // Made here, not with the fixture: its window loads a sound, which
+        // needs Allegro started.
+        mapHolder = std::make_unique<TownMap>();
+        map().overlayLayer = create_bitmap(600, 480);
+        clear_to_color(map().overlayLayer, colMagenta);
+        map().window.setRect(0, 400, 600, 480);
+        map().window.open(map().overlayLayer, 0);
+        map().window.selection = 1;
+        story->scene = &map();
     }
     void TearDown() override
     {
         deleteStory(story);
+        mapHolder.reset();
         TownTest::TearDown();
     }
 
@@ -44,7 +48,8 @@ protected:
     void press(int code) { scriptKeyHold(code, clockMs(), clockMs() + 5); }
 
     Story* story = nullptr;
-    TownMap map;
+    std::unique_ptr<TownMap> mapHolder;
+    TownMap& map() { return *mapHolder; }
 };
 }
 
@@ -57,16 +62,16 @@ TEST_F(DialogueTest, OptionsAreChosenByDigitOrByArrowsAndEnter)
     initializeStoryFlags(story);
     conversationActive = 1;
     step();
-    EXPECT_EQ(map.window.finished, 1);
+    EXPECT_EQ(map().window.finished, 1);
     EXPECT_EQ(story->current, root);
 
     press(KEY_UP);  // from 1 up wraps to 3
     step();
-    EXPECT_EQ(map.window.selection, 3);
+    EXPECT_EQ(map().window.selection, 3);
     press(KEY_ENTER);
     step();
     EXPECT_EQ(nodeAt(root->options, 3)->iKey, markChosen);
-    EXPECT_EQ(map.window.finished, 0);  // the text was cleared for the next speech
+    EXPECT_EQ(map().window.finished, 0);  // the text was cleared for the next speech
 
     nodeAt(root->options, 3)->iKey = 1;
     story->current = nullptr;
@@ -88,11 +93,11 @@ TEST_F(DialogueTest, AnAnswerOutOfRangeMarksNothingButClearsTheText)
     step();
     press(KEY_3);
     step();
-    EXPECT_EQ(map.window.finished, 0);
+    EXPECT_EQ(map().window.finished, 0);
     EXPECT_EQ(chosenOption(root), nullptr);
     step();
     EXPECT_EQ(story->current, root);  // the speech again
-    EXPECT_EQ(map.window.finished, 1);
+    EXPECT_EQ(map().window.finished, 1);
 }
 
 TEST_F(DialogueTest, TypewriterRevealsOneCharacterPerFrameThenTheOptionsAppear)
@@ -100,22 +105,23 @@ TEST_F(DialogueTest, TypewriterRevealsOneCharacterPerFrameThenTheOptionsAppear)
     Speech* root = addCharacter(story, "Mira", "Ahoy!");
     addOption(story, root, "Hi", "hello");
     initializeStoryFlags(story);
-    map.window.typingDelay = 1;
+    map().window.typingDelay = 1;
+    map().window.speaker = "Mira";
     conversationActive = 1;
     waitNextFrame();
     for (int shown = 1; shown <= 5; ++shown) {
         frameClock = clockMs();
         step();
-        EXPECT_EQ(map.window.revealed, shown);
+        EXPECT_EQ(map().window.revealed, shown);
     }
     frameClock = clockMs();
     step();
-    EXPECT_EQ(map.window.finished, 1);
+    EXPECT_EQ(map().window.finished, 1);
     // "1)  Hi" in red (selected) on the line under the speech: the speaker's
     // name at y 5, the speech at 25, the option at 35 of the window.
     int red = 0;
     for (int x = 0; x < 60; ++x)
-        for (int y = 400 + 35; y < 400 + 43; ++y) red += getpixel(map.overlayLayer, map.window.contentLeft + x, y) == colRed;
+        for (int y = 400 + 35; y < 400 + 43; ++y) red += getpixel(map().overlayLayer, map().window.contentLeft + x, y) == colRed;
     EXPECT_GT(red, 10);
 }
 
@@ -190,7 +196,7 @@ TEST_F(DialogueTest, NoneShowsAnEmptyWindowAndItsOptionsAtOnce)
     initializeStoryFlags(story);
     conversationActive = 1;
     step();
-    EXPECT_EQ(map.window.finished, 1);
+    EXPECT_EQ(map().window.finished, 1);
     EXPECT_EQ(showOptions(story), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "town_fixture.h"
 
 #include "avi_writer.h"
+#include "data_files.h"
 #include "dialogue.h"
 #include "engine.h"
 #include "keys.h"
@@ -118,7 +119,7 @@ void TownTest::SetUp()
     writeBitmap(bitmaps + "sheet.bmp", 90, 180, [](int x, int y) { return makecol(x / 30 * 80 + 10, y / 30 * 40 + 10, 77); });
     writeBitmap(bitmaps + "portrait.bmp", 20, 20, [](int, int) { return makecol(200, 100, 50); });
     for (int slot = 0; slot < 4; ++slot)
-        writeWater("Game Data/AVI/" + std::string(waterVideoFiles[slot]), 40 + slot);
+        writeWater(dataFiles::waterVideos[slot], 40 + slot);
 }
 
 void TownTest::TearDown()
