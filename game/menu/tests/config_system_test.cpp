@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 class ConfigPageTest : public MenuTest {
 protected:
@@ -81,6 +82,8 @@ struct LimitCase {
     int endRed, endGreen, endBlue;
     float endShade;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
 
 class ConfigLimitTest : public ConfigPageTest, public ::testing::WithParamInterface<LimitCase> {};
 

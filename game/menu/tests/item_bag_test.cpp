@@ -8,6 +8,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,12 @@ struct EffectCase {
     ItemTarget after;
     bool effective;
 };
+
+void PrintTo(const EffectCase& c, std::ostream* out)
+{
+    *out << c.name << " on " << c.before.hp << "/" << c.before.maxHp << " HP, " << c.before.sp << "/" << c.before.maxSp
+         << " SP";
+}
 
 class ItemEffectTest : public ::testing::TestWithParam<EffectCase> {};
 
