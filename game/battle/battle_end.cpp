@@ -1,7 +1,9 @@
 #include "fight.h"
 
 #include "battle_draw.h"
-#include "battle_files.h"
+#include "battle_sounds.h"
+#include "data_files.h"
+#include "loaders.h"
 #include "clock.h"
 #include "keys.h"
 #include "named_colours.h"
@@ -36,9 +38,9 @@ void releaseSound(SAMPLE* sound)
 
 void showVictory(Battle& battle)
 {
-    SAMPLE* laugh = loadBattleSound("laugh4.wav");
+    SAMPLE* laugh = loadSampleOrDie(dataFiles::victorySound);
     BITMAP* pictures[victoryPictureCount];
-    for (int i = 0; i < victoryPictureCount; ++i) pictures[i] = loadBattlePicture(numberedPicture("Victory", i + 1));
+    for (int i = 0; i < victoryPictureCount; ++i) pictures[i] = loadBitmapOrDie(dataFiles::victoryLayers[i]);
     playOnce(laugh);
     drawScene(battle);
     int64_t start = clockMs();
@@ -56,8 +58,8 @@ void showVictory(Battle& battle)
 
 void showDefeat(Battle& battle)
 {
-    BITMAP* picture = loadBattlePicture("YouAreDead.bmp");
-    SAMPLE* laugh = loadBattleSound("BaHahahaha.wav");
+    BITMAP* picture = loadBitmapOrDie(dataFiles::youAreDead);
+    SAMPLE* laugh = loadSampleOrDie(dataFiles::defeatSound);
     blit(picture, battle.buffer, 0, 0, 0, 0, picture->w, picture->h);
     showFrame(battle);
     playOnce(laugh);

@@ -1,13 +1,14 @@
 #include "battle_sounds.h"
 
-#include "battle_files.h"
+#include "data_files.h"
+#include "loaders.h"
 
 #include <allegro.h>
 
 namespace {
 const char* const soundFiles[] = {
-    "FinalBattle.wav", "oof1.wav", "swing3.wav", "ugh2.wav",
-    "swoosh.wav", "lever.wav", "clang.wav", "Man Screams.wav",
+    dataFiles::battleMusic,    dataFiles::heroHitSound, dataFiles::heroMissSound, dataFiles::enemyHitSound,
+    dataFiles::enemyMissSound, dataFiles::commandSound, dataFiles::targetSound,   dataFiles::deathSound,
 };
 static_assert(sizeof soundFiles / sizeof soundFiles[0] == static_cast<int>(BattleSound::count));
 
@@ -26,7 +27,7 @@ BattleSounds::~BattleSounds() { release(); }
 void BattleSounds::load()
 {
     release();
-    for (int i = 0; i < static_cast<int>(BattleSound::count); ++i) samples[i] = loadBattleSound(soundFiles[i]);
+    for (int i = 0; i < static_cast<int>(BattleSound::count); ++i) samples[i] = loadSampleOrDie(soundFiles[i]);
 }
 
 void BattleSounds::release()

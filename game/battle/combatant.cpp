@@ -1,6 +1,7 @@
 #include "combatant.h"
 
-#include "battle_files.h"
+#include "data_files.h"
+#include "loaders.h"
 #include "random.h"
 
 #include <allegro.h>
@@ -15,9 +16,9 @@ void destroyPicture(BITMAP*& picture)
     picture = nullptr;
 }
 
-void loadBreathFrames(Combatant& fighter, const std::string& stem)
+void loadBreathFrames(Combatant& fighter, const char* const (&paths)[breathFrameCount])
 {
-    for (int i = 0; i < breathFrameCount; ++i) fighter.breathFrames[i] = loadBattlePicture(numberedPicture(stem, i + 1));
+    for (int i = 0; i < breathFrameCount; ++i) fighter.breathFrames[i] = loadBitmapOrDie(paths[i]);
 }
 
 int scaled(double scale, int value) { return static_cast<int>(scale * value + 1.0); }
@@ -26,9 +27,9 @@ Combatant* makeEnemy(const Combatant& hero, int battleNumber, int number)
 {
     double scale = battleNumber / 10.0;
     Combatant* enemy = new Combatant;
-    loadBreathFrames(*enemy, "ABadBreath");
-    for (int i = 0; i < deathFrameCount; ++i) enemy->deathFrames[i] = loadBattlePicture(numberedPicture("ADeath", i + 1));
-    enemy->slash = loadBattlePicture("BadSlash.bmp");
+    loadBreathFrames(*enemy, dataFiles::enemyBreath);
+    for (int i = 0; i < deathFrameCount; ++i) enemy->deathFrames[i] = loadBitmapOrDie(dataFiles::enemyDeath[i]);
+    enemy->slash = loadBitmapOrDie(dataFiles::enemySlash);
     enemy->hp = static_cast<int>(scale * hero.maxHp);
     enemy->strengthLow = scaled(scale, hero.strengthLow);
     enemy->strengthHigh = scaled(scale, hero.strengthHigh);
@@ -53,9 +54,9 @@ void releaseFighter(Combatant* fighter)
 Combatant* makeHero(const StatBlock& block)
 {
     Combatant* hero = new Combatant;
-    hero->background = loadBattlePicture(numberedPicture("Back", randomNext() % 5 + 1));
-    loadBreathFrames(*hero, "HeroBreath");
-    hero->slash = loadBattlePicture("HeroSlash.bmp");
+    hero->background = loadBitmapOrDie(dataFiles::decks[randomNext() % 5]);
+    loadBreathFrames(*hero, dataFiles::heroBreath);
+    hero->slash = loadBitmapOrDie(dataFiles::heroSlash);
     hero->hp = block.hp;
     hero->sp = block.sp;
     hero->experience = block.experience;

@@ -2,6 +2,7 @@
 
 #include "clock.h"
 #include "combatant.h"
+#include "data_files.h"
 #include "keys.h"
 #include "random.h"
 #include "system.h"
@@ -24,19 +25,17 @@ void writePicture(const std::string& file, int width, int height, int colour)
 {
     BITMAP* picture = create_bitmap(width, height);
     clear_to_color(picture, colour);
-    std::string path = "Game Data/Bitmaps/" + file;
-    save_bmp(path.c_str(), picture, nullptr);
+    save_bmp(file.c_str(), picture, nullptr);
     destroy_bitmap(picture);
 }
 
-// A masked picture: magenta all round a filled body.
+// A masked picture: magenta all round a filled body. Paths as the game opens them.
 void writeFigure(const std::string& file, int colour)
 {
     BITMAP* picture = create_bitmap(frameWidth, frameHeight);
     clear_to_color(picture, makecol(255, 0, 255));
     rectfill(picture, 5, 5, frameWidth - 6, frameHeight - 6, colour);
-    std::string path = "Game Data/Bitmaps/" + file;
-    save_bmp(path.c_str(), picture, nullptr);
+    save_bmp(file.c_str(), picture, nullptr);
     destroy_bitmap(picture);
 }
 
@@ -46,7 +45,7 @@ void put16(std::ofstream& out, uint16_t value) { out.write(reinterpret_cast<cons
 // 8-bit mono PCM, 16 samples.
 void writeSound(const std::string& file)
 {
-    std::ofstream out("Game Data/Sound/" + file, std::ios::binary);
+    std::ofstream out(file, std::ios::binary);
     const int samples = 16;
     out.write("RIFF", 4);
     put32(out, 36 + samples);
@@ -66,20 +65,21 @@ void writeSound(const std::string& file)
 
 void writeBattleData()
 {
-    std::filesystem::create_directories("Game Data/Bitmaps");
-    std::filesystem::create_directories("Game Data/Sound");
-    for (int i = 1; i <= 5; ++i) writePicture("Back" + std::to_string(i) + ".bmp", 800, 675, deckColour(i));
+    using namespace dataFiles;
+    std::filesystem::create_directories(bitmapsDir);
+    std::filesystem::create_directories(soundDir);
+    for (int i = 0; i < 5; ++i) writePicture(decks[i], 800, 675, deckColour(i + 1));
     for (int i = 0; i < 8; ++i) {
-        writeFigure("HeroBreath" + std::to_string(i + 1) + ".bmp", heroFrameColour(i));
-        writeFigure("ABadBreath" + std::to_string(i + 1) + ".bmp", enemyFrameColour(i));
+        writeFigure(heroBreath[i], heroFrameColour(i));
+        writeFigure(enemyBreath[i], enemyFrameColour(i));
     }
-    for (int i = 0; i < 7; ++i) writeFigure("ADeath" + std::to_string(i + 1) + ".bmp", deathFrameColour(i));
-    writeFigure("HeroSlash.bmp", makecol(255, 255, 0));
-    writeFigure("BadSlash.bmp", makecol(0, 255, 255));
-    for (int i = 1; i <= 5; ++i) writeFigure("Victory" + std::to_string(i) + ".bmp", makecol(250, 0, 10 * i));
-    writePicture("YouAreDead.bmp", 800, 675, makecol(90, 0, 0));
-    for (const char* sound : {"FinalBattle.wav", "oof1.wav", "swing3.wav", "ugh2.wav", "swoosh.wav", "lever.wav",
-                              "clang.wav", "Man Screams.wav", "laugh4.wav", "BaHahahaha.wav", "salvation.wav"})
+    for (int i = 0; i < 7; ++i) writeFigure(enemyDeath[i], deathFrameColour(i));
+    writeFigure(heroSlash, makecol(255, 255, 0));
+    writeFigure(enemySlash, makecol(0, 255, 255));
+    for (int i = 0; i < 5; ++i) writeFigure(victoryLayers[i], makecol(250, 0, 10 * (i + 1)));
+    writePicture(youAreDead, 800, 675, makecol(90, 0, 0));
+    for (const char* sound : {battleMusic, heroHitSound, heroMissSound, enemyHitSound, enemyMissSound, commandSound,
+                              targetSound, deathSound, victorySound, defeatSound, itemSound})
         writeSound(sound);
 }
 
