@@ -21,6 +21,7 @@
 
 namespace {
 BoardingFight boardingFight = defaultBoardingFight();
+FrameObserver frameObserver = nullptr;
 
 // The records outlive every battle (see lastPlayerShip).
 NavalBattle& persistentBattle()
@@ -127,11 +128,20 @@ void destroyAll(NavalBattle& battle)
 
 void setBoardingFight(BoardingFight fight) { boardingFight = fight; }
 
+void setFrameObserver(FrameObserver observer) { frameObserver = observer; }
+
 void useBattleForBoarding() { boardingFight = defaultBoardingFight(); }
 
 const ShipRecord& lastPlayerShip() { return persistentBattle().world.player; }
 
 const ShipRecord& lastEnemyShip(int index) { return persistentBattle().world.enemies[index]; }
+
+void resetNavalRecords()
+{
+    NavalWorld& world = persistentBattle().world;
+    world.player = ShipRecord();
+    for (ShipRecord& enemy : world.enemies) enemy = ShipRecord();
+}
 
 StatBlock* runNavalBattle(StatBlock* hero, const ShipRecord* fleet, int enemies)
 {
@@ -143,6 +153,7 @@ StatBlock* runNavalBattle(StatBlock* hero, const ShipRecord* fleet, int enemies)
     loadBattle(battle, fleet, enemies);
     while (!keyDown(KEY_ESC) && battle.remaining > 0 && battle.world.player.hull > 0) {
         waitFrameGate();
+        if (frameObserver) frameObserver(battle.world);
         runFrame(battle);
     }
     destroyAll(battle);

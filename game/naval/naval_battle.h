@@ -21,7 +21,15 @@ using BoardingFight = StatBlock* (*)(StatBlock* hero, int level);
 void setBoardingFight(BoardingFight fight);
 void useBattleForBoarding();
 
+// Test seam: called before every frame with the sea as it stands, as a
+// player looks at the screen before pressing keys. nullptr: none.
+struct NavalWorld;
+using FrameObserver = void (*)(const NavalWorld& world);
+void setFrameObserver(FrameObserver observer);
+
 // The battle's ship records live for the whole program: fields a battle's
 // set-up does not name keep what the previous battle left in them.
 const ShipRecord& lastPlayerShip();
 const ShipRecord& lastEnemyShip(int index);
+// Test seam: the records as a freshly started program has them.
+void resetNavalRecords();

@@ -18,7 +18,9 @@ BITMAP* makeShipPicture(int colour)
 {
     BITMAP* picture = create_bitmap(testShipWidth, testShipHeight);
     clear_to_color(picture, colourMask);
-    rectfill(picture, 25, 0, 53, 50, colour);
+    // A pointed bow between the shoulders' look-ahead lines, then the hull.
+    triangle(picture, 37, 0, 27, 16, 50, 16, colour);
+    rectfill(picture, 27, 16, 50, 50, colour);
     return picture;
 }
 

@@ -1,6 +1,6 @@
 // A sea for the naval tests: the headless machine, the tables, a canvas,
 // two pages and small ship pictures drawn in code (a hull block covering
-// every hull point of the ship kind on a magenta ground).
+// pointed bow, clear of the shoulders' look-ahead, on a magenta ground).
 #pragma once
 
 #include "headless.h"

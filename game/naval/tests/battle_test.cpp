@@ -1,0 +1,131 @@
+#include "naval_fixture.h"
+#include "pilot.h"
+
+#include "battle_clock.h"
+#include "clock.h"
+#include "keys.h"
+#include "naval_battle.h"
+#include "sailing.h"
+
+#include <allegro.h>
+
+namespace {
+int fights = 0;
+int lastLevel = 0;
+bool heroWins = true;
+
+StatBlock* fakeFight(StatBlock* hero, int level)
+{
+    ++fights;
+    lastLevel = level;
+    return heroWins ? hero : nullptr;
+}
+
+class BattleTest : public HeadlessTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessTest::SetUp();
+        resetBattleTimers();
+        resetNavalRecords();
+        writeNavalGameData();
+        fights = 0;
+        heroWins = true;
+        setBoardingFight(fakeFight);
+        for (ShipRecord& ship : fleet) ship = defaultShip();
+        scriptKeyHold(KEY_SPACE, 100, 150);  // past the load-complete picture
+    }
+    void TearDown() override
+    {
+        setFrameObserver(nullptr);
+        releasePilotKeys();
+        useBattleForBoarding();
+        resetBattleTimers();
+        HeadlessTest::TearDown();
+    }
+
+    // Enter tapped every half second from `fromMs` on.
+    void pulseEnter(int64_t fromMs, int64_t toMs)
+    {
+        for (int64_t t = fromMs; t < toMs; t += 500) scriptKeyHold(KEY_ENTER, t, t + 40);
+    }
+
+    ScopedTempDirectory dir;
+    ShipRecord fleet[maxEnemies + 1];
+    int token = 0;
+    // The battle only hands the hero on; it never looks inside.
+    StatBlock* hero = reinterpret_cast<StatBlock*>(&token);
+};
+
+TEST_F(BattleTest, EscapeLeavesTheBattleAndReturnsTheHero)
+{
+    scriptKeyHold(KEY_ESC, 2000, 2100);
+    EXPECT_EQ(runNavalBattle(hero, fleet, 3), hero);
+    EXPECT_EQ(fights, 0);
+    EXPECT_GE(clockMs(), 2000);
+    EXPECT_LT(clockMs(), 2100);
+    // About 62.5 frames a second: the player sailed up one pixel a frame.
+    EXPECT_NEAR(300 - lastPlayerShip().y, (2000 - 100) / 16.0, 3);
+    EXPECT_EQ(screenPixel(5, 5), makecol(20, 60, 160)) << "the sea was shown";
+}
+
+TEST_F(BattleTest, BoardingTheOnlyEnemyWinsAndShowsTheVictory)
+{
+    setFrameObserver(boardingPilot);
+    pulseEnter(300, 120000);
+    EXPECT_EQ(runNavalBattle(hero, fleet, 1), hero);
+    EXPECT_EQ(fights, 1);
+    EXPECT_EQ(lastLevel, 5);
+    EXPECT_EQ(lastEnemyShip(0).hull, hullBoarded);
+    EXPECT_GT(lastPlayerShip().hull, 0);
+    EXPECT_EQ(screenPixel(251, 151), makecol(255, 215, 0)) << "the victory picture at (201, 101)";
+}
+
+TEST_F(BattleTest, LosingTheBoardingFightEndsWithoutTheDefeatPrompt)
+{
+    heroWins = false;
+    setFrameObserver(boardingPilot);
+    pulseEnter(300, 120000);
+    EXPECT_EQ(runNavalBattle(hero, fleet, 1), nullptr);
+    EXPECT_EQ(fights, 1);
+    EXPECT_EQ(lastPlayerShip().hull, hullHeroLost);
+    EXPECT_NE(screenPixel(300, 200), makecol(90, 0, 0)) << "no defeat picture";
+}
+
+TEST_F(BattleTest, ASunkShipEndsWithTheDefeatPromptAndNoHero)
+{
+    fleet[1].damage = 50;
+    fleet[1].reload = 1;
+    pulseEnter(300, 600000);
+    EXPECT_EQ(runNavalBattle(hero, fleet, 1), nullptr);
+    EXPECT_LE(lastPlayerShip().hull, 0);
+    EXPECT_NE(lastPlayerShip().hull, hullHeroLost);
+}
+
+TEST_F(BattleTest, EveryFleetSizeCanBeBoardedToVictory)
+{
+    fleet[0].hull = 1000;  // a ship that lasts while the pilot learns nothing
+    setFrameObserver(boardingPilot);
+    pulseEnter(300, 3000000);
+    for (int enemies = 1; enemies <= maxEnemies; ++enemies) {
+        fights = 0;
+        EXPECT_EQ(runNavalBattle(hero, fleet, enemies), hero) << enemies;
+        EXPECT_EQ(fights, enemies);
+        for (int k = 0; k < enemies; ++k) EXPECT_EQ(lastEnemyShip(k).hull, hullBoarded) << enemies << " " << k;
+        scriptKeyHold(KEY_SPACE, clockMs() + 100, clockMs() + 150);
+    }
+}
+
+TEST_F(BattleTest, TheSecondCounterRunsOnAcrossBattles)
+{
+    scriptKeyHold(KEY_ESC, 3000, 3100);
+    runNavalBattle(hero, fleet, 1);
+    int after = battleSeconds();
+    EXPECT_GE(after, 2);
+    clearKeyScript();
+    scriptKeyHold(KEY_SPACE, clockMs() + 100, clockMs() + 150);
+    scriptKeyHold(KEY_ESC, clockMs() + 2000, clockMs() + 2100);
+    runNavalBattle(hero, fleet, 1);
+    EXPECT_GE(battleSeconds(), after + 2);
+}
+}
