@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
 
 class ConfigPageTest : public MenuTest {
@@ -18,14 +19,17 @@ protected:
     void SetUp() override
     {
         MenuTest::SetUp();
-        map.window.typingDelay = 1;
+        // Made after Allegro is up: its window loads the selection beep.
+        townMap = std::make_unique<TownMap>();
+        map().window.typingDelay = 1;
         setDialogueWindowLookup(&testWindowOfMap);
-        game->town = &map;
+        game->town = townMap.get();
     }
     void TearDown() override
     {
         game->town = nullptr;
         setDialogueWindowLookup(nullptr);
+        townMap.reset();
         MenuTest::TearDown();
     }
     void openConfigPage()
@@ -35,7 +39,8 @@ protected:
         keys.press(KEY_ENTER);
     }
 
-    TownMap map;
+    TownMap& map() { return *townMap; }
+    std::unique_ptr<TownMap> townMap;
 };
 
 TEST_F(ConfigPageTest, EnterOnScrollingTextSwitchesItAndLeavingWritesTheDialogueWindow)
@@ -70,7 +75,7 @@ TEST_F(ConfigPageTest, EnterOnScrollingTextSwitchesItAndLeavingWritesTheDialogue
     EXPECT_TRUE(textShownAt(off.screen, "Off", 300, 110, colWhite));
     EXPECT_TRUE(textShownAt(back.screen, "Work Menu", 110, 110, colWhite));
     EXPECT_FALSE(textShownAt(back.screen, "Window", 110, 140, colDarkSlateGray));
-    EXPECT_EQ(map.window.typingDelay, 0);
+    EXPECT_EQ(map().window.typingDelay, 0);
 }
 
 struct LimitCase {
@@ -116,11 +121,11 @@ TEST_P(ConfigLimitTest, HoldingAnArrowStopsTheValueAtItsLimit)
               referenceWindowPixel(100, 100, 600, 480, c.endRed, c.endGreen, c.endBlue, c.endShade, 300, 100));
     EXPECT_EQ(pixel(held.screen, 50, 0), referenceWindowPixel(0, 0, 100, 280, c.red, c.green, c.blue, c.shade, 50, 0));
     EXPECT_EQ(editOff.activeMenuWindow, 2);
-    EXPECT_EQ(map.window.red, c.endRed);
-    EXPECT_EQ(map.window.green, c.endGreen);
-    EXPECT_EQ(map.window.blue, c.endBlue);
-    EXPECT_FLOAT_EQ(map.window.shadeStep, c.endShade);
-    EXPECT_EQ(map.window.typingDelay, 1);
+    EXPECT_EQ(map().window.red, c.endRed);
+    EXPECT_EQ(map().window.green, c.endGreen);
+    EXPECT_EQ(map().window.blue, c.endBlue);
+    EXPECT_FLOAT_EQ(map().window.shadeStep, c.endShade);
+    EXPECT_EQ(map().window.typingDelay, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,8 +178,8 @@ TEST_F(ConfigPageTest, WithoutARootMapThePageWorksAndWritesNoWindow)
     keys.press(KEY_ESC);
     runMenu();
     EXPECT_EQ(game->windowRed, 255);
-    EXPECT_EQ(map.window.red, 0);
-    EXPECT_EQ(map.window.typingDelay, 1);
+    EXPECT_EQ(map().window.red, 0);
+    EXPECT_EQ(map().window.typingDelay, 1);
 }
 
 class SystemPageTest : public MenuTest {};
