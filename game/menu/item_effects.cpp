@@ -1,7 +1,7 @@
 #include "item_bag.h"
 
+#include "data_files.h"
 #include "keys.h"
-#include "paths.h"
 
 #include <allegro.h>
 
@@ -13,7 +13,7 @@ SAMPLE* effectSound = nullptr;
 void playEffectSound()
 {
     releaseItemSound();
-    effectSound = load_sample(dataPath("Sound", "salvation.wav").c_str());
+    effectSound = load_sample(dataFiles::itemSound);
     if (effectSound) play_sample(effectSound, 255, 128, 1000, 0);
 }
 }

@@ -1,5 +1,6 @@
 #include "item_file.h"
 
+#include "data_files.h"
 #include "game_state.h"
 #include "item_bag.h"
 #include "keys.h"
@@ -22,7 +23,7 @@ bool readItemFile(KeyedList& bag, const std::string& path)
 
 void loadItems(GameState& game, const std::string& dataDirectory)
 {
-    std::string path = dataDirectory + "items.txt";
+    std::string path = dataDirectory + dataFiles::itemsFileName;
     if (readItemFile(game.items, path)) return;
     if (screen) textprintf_ex(screen, font, 0, 0, colWhite, -1, "Failed to open:  %s", path.c_str());
     while (!keyDown(KEY_U)) waitNextFrame();
