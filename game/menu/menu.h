@@ -10,8 +10,8 @@ struct GameState;
 // (which sets game->quit). It waits for the Escape that opened it to be
 // released first, and for the Escape that closes it before it returns, so
 // the town does not see either. The menu's windows and canvas exist only
-// while it runs. The screen is left black with the closed frame; the caller
-// draws its own picture again. Does nothing for nullptr.
+// while it runs. The screen keeps the menu's last picture; the caller draws
+// its own again. Does nothing for nullptr.
 void openMenu(GameState* game);
 
 // Test seam: called at the end of every pass of the menu's loops (page list

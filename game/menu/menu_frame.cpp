@@ -44,7 +44,6 @@ void fillMoneyBox(GameState& game)
     box.printAt(canvas, "  Time", colWhite, 10, 70);
     box.printAt(canvas, playTimeText(game).c_str(), colWhite, 25, 90);
 }
-
 }
 
 void releaseMenuFrame(GameState& game)

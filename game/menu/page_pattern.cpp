@@ -42,8 +42,9 @@ void redrawMenuFrame(GameState& game)
 {
     for (TextWindow* window : game.menuWindows) {
         window->drawFrame(game.menuCanvas);
-        masked_blit(window->canvas, game.menuCanvas, 0, 0, window->left, window->top, window->width(),
-                    window->height());
+        if (window->canvas)
+            masked_blit(window->canvas, game.menuCanvas, 0, 0, window->left, window->top, window->width(),
+                        window->height());
     }
     showMenuCanvas(game);
 }
@@ -65,7 +66,7 @@ void beginPage(GameState& game)
 void clearWorkWindow(GameState& game)
 {
     TextWindow& work = menuWindow(game, menuWorkWindow);
-    clear_bitmap(work.canvas);
+    if (work.canvas) clear_bitmap(work.canvas);
     work.clear();
     work.open(game.menuCanvas, 0);
 }
@@ -93,7 +94,7 @@ PageWriter::PageWriter(GameState& owner)
 PageWriter::~PageWriter()
 {
     if (nowhere) destroy_bitmap(nowhere);
-    masked_blit(work.canvas, game.menuCanvas, 0, 0, work.left, work.top, work.width(), work.height());
+    if (work.canvas) masked_blit(work.canvas, game.menuCanvas, 0, 0, work.left, work.top, work.width(), work.height());
 }
 
 void PageWriter::print(const std::string& text, int colour, int x, int y)
