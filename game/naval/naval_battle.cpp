@@ -1,14 +1,15 @@
 #include "naval_battle.h"
 
+#include "battle.h"
 #include "battle_clock.h"
 #include "canvas_colours.h"
 #include "key_wait.h"
 #include "keys.h"
-#include "naval_loaders.h"
+#include "loaders.h"
 #include "messages.h"
 #include "naval_frame.h"
 #include "pages.h"
-#include "paths.h"
+#include "data_files.h"
 #include "sailing.h"
 #include "ship_strips.h"
 #include "system.h"
@@ -20,7 +21,7 @@
 #include <cstdlib>
 
 namespace {
-BoardingFight boardingFight = defaultBoardingFight();
+BoardingFight boardingFight = runBattle;
 FrameObserver frameObserver = nullptr;
 
 // The records outlive every battle (see lastPlayerShip).
@@ -30,34 +31,34 @@ NavalBattle& persistentBattle()
     return battle;
 }
 
-BITMAP* picture(const char* name) { return loadNavalPicture(dataPath("Bitmaps", name)); }
-SAMPLE* sound(const char* name) { return loadNavalSound(dataPath("Sound", name)); }
+BITMAP* picture(const char* path) { return loadBitmapOrDie(path); }
+SAMPLE* sound(const char* path) { return loadSampleOrDie(path); }
 
 void loadPictures(NavalPictures& pictures)
 {
-    pictures.ocean = picture("Ocean.bmp");
-    pictures.ship = picture("ship.bmp");
-    pictures.enemyShip = picture("ship2.bmp");
-    pictures.ball = picture("ball.bmp");
-    pictures.splash = picture("Splash.bmp");
-    pictures.explosion = picture("Explosion.bmp");
-    pictures.damagedShip = picture("DamagedShip.bmp");
-    pictures.sunk = picture("SUNK.bmp");
-    pictures.boardingYes = picture("BoardingPopUpYES.bmp");
-    pictures.boardingNo = picture("BoardingPopUpNo.bmp");
-    pictures.dead = picture("DEAD.bmp");
-    pictures.victory = picture("victory.bmp");
-    pictures.loadComplete = picture("loadcomplete.bmp");
+    pictures.ocean = picture(dataFiles::ocean);
+    pictures.ship = picture(dataFiles::playerShip);
+    pictures.enemyShip = picture(dataFiles::enemyShip);
+    pictures.ball = picture(dataFiles::cannonball);
+    pictures.splash = picture(dataFiles::splashPicture);
+    pictures.explosion = picture(dataFiles::explosionPicture);
+    pictures.damagedShip = picture(dataFiles::damagedShip);
+    pictures.sunk = picture(dataFiles::sunkShip);
+    pictures.boardingYes = picture(dataFiles::boardingYes);
+    pictures.boardingNo = picture(dataFiles::boardingNo);
+    pictures.dead = picture(dataFiles::defeatPicture);
+    pictures.victory = picture(dataFiles::navalVictory);
+    pictures.loadComplete = picture(dataFiles::navalLoadComplete);
 }
 
 void loadSounds(NavalSounds& sounds)
 {
-    sounds.music = sound("FinalBattle.wav");
-    sounds.fire = sound("explosion.wav");
-    sounds.hit = sound("explosion3.wav");
-    sounds.splash = sound("wateresplash.wav");
-    sounds.clang = sound("Clang2.wav");
-    sounds.laugh = sound("laughwicked2.wav");
+    sounds.music = sound(dataFiles::battleMusic);
+    sounds.fire = sound(dataFiles::cannonSound);
+    sounds.hit = sound(dataFiles::hitSound);
+    sounds.splash = sound(dataFiles::splashSound);
+    sounds.clang = sound(dataFiles::deflectSound);
+    sounds.laugh = sound(dataFiles::defeatLaugh);
 }
 
 // Pages, canvas and save bitmaps; without them there is nothing to draw on.
@@ -84,7 +85,7 @@ void blitToScreen(BITMAP* picture, int width, int height)
 void loadBattle(NavalBattle& battle, const ShipRecord* fleet, int enemies)
 {
     NavalWorld& world = battle.world;
-    world.pictures.logo = picture("logo.bmp");
+    world.pictures.logo = picture(dataFiles::navalLogo);
     blitToScreen(world.pictures.logo, world.pictures.logo->w, world.pictures.logo->h);
     battle.currentPage = 1;
     loadSounds(world.sounds);
@@ -130,7 +131,7 @@ void setBoardingFight(BoardingFight fight) { boardingFight = fight; }
 
 void setFrameObserver(FrameObserver observer) { frameObserver = observer; }
 
-void useBattleForBoarding() { boardingFight = defaultBoardingFight(); }
+void useBattleForBoarding() { boardingFight = runBattle; }
 
 const ShipRecord& lastPlayerShip() { return persistentBattle().world.player; }
 

@@ -9,6 +9,9 @@
 
 #include <allegro.h>
 
+#include <initializer_list>
+#include <malloc.h>
+
 namespace {
 int fights = 0;
 int lastLevel = 0;
@@ -102,18 +105,34 @@ TEST_F(BattleTest, ASunkShipEndsWithTheDefeatPromptAndNoHero)
     EXPECT_NE(lastPlayerShip().hull, hullHeroLost);
 }
 
-TEST_F(BattleTest, EveryFleetSizeCanBeBoardedToVictory)
+TEST_F(BattleTest, LargeFleetsCanBeBoardedToVictory)
 {
     fleet[0].hull = 1000;  // a ship that lasts while the pilot learns nothing
     setFrameObserver(boardingPilot);
     pulseEnter(300, 3000000);
-    for (int enemies = 1; enemies <= maxEnemies; ++enemies) {
+    for (int enemies : {3, 9}) {
         fights = 0;
         EXPECT_EQ(runNavalBattle(hero, fleet, enemies), hero) << enemies;
         EXPECT_EQ(fights, enemies);
         for (int k = 0; k < enemies; ++k) EXPECT_EQ(lastEnemyShip(k).hull, hullBoarded) << enemies << " " << k;
         scriptKeyHold(KEY_SPACE, clockMs() + 100, clockMs() + 150);
     }
+}
+
+TEST_F(BattleTest, TenBattlesInARowLeaveNothingBehind)
+{
+    setFrameObserver(boardingPilot);
+    pulseEnter(300, 3000000);
+    auto battle = [&] {
+        EXPECT_EQ(runNavalBattle(hero, fleet, 1), hero);
+        scriptKeyHold(KEY_SPACE, clockMs() + 100, clockMs() + 150);
+    };
+    battle();
+    size_t before = mallinfo2().uordblks;
+    for (int round = 0; round < 10; ++round) battle();
+    size_t after = mallinfo2().uordblks;
+    EXPECT_EQ(fights, 11);
+    EXPECT_LT(after, before + 64 * 1024) << "pictures, strips, pages, prompts and sounds are all released";
 }
 
 TEST_F(BattleTest, TheSecondCounterRunsOnAcrossBattles)

@@ -2,6 +2,7 @@
 
 #include "battle_clock.h"
 #include "canvas_colours.h"
+#include "data_files.h"
 #include "heading.h"
 #include "pages.h"
 #include "sailing.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <vector>
 
 BITMAP* makeShipPicture(int colour)
@@ -126,25 +128,23 @@ BITMAP* screenSized(int colour)
 
 void writeNavalGameData()
 {
-    fs::path bitmaps = "Game Data/Bitmaps";
-    fs::path sounds = "Game Data/Sound";
-    fs::create_directories(bitmaps);
-    fs::create_directories(sounds);
-    writePicture(bitmaps / "logo.bmp", screenSized(makecol(10, 20, 60)));
-    writePicture(bitmaps / "loadcomplete.bmp", screenSized(makecol(20, 60, 10)));
-    writePicture(bitmaps / "Ocean.bmp", screenSized(makecol(20, 60, 160)));
-    writePicture(bitmaps / "ship.bmp", makeShipPicture(makecol(120, 70, 20)));
-    writePicture(bitmaps / "ship2.bmp", makeShipPicture(makecol(90, 90, 140)));
-    writePicture(bitmaps / "ball.bmp", makeSolidPicture(5, makecol(40, 40, 60)));
-    writePicture(bitmaps / "Splash.bmp", makeSolidPicture(8, makecol(200, 220, 255)));
-    writePicture(bitmaps / "Explosion.bmp", makeSolidPicture(8, makecol(255, 160, 0)));
-    writePicture(bitmaps / "DamagedShip.bmp", makeShipPicture(makecol(60, 40, 20)));
-    writePicture(bitmaps / "SUNK.bmp", makeShipPicture(makecol(30, 30, 30)));
-    writePicture(bitmaps / "BoardingPopUpYES.bmp", makeSolidPicture(40, makecol(0, 200, 0)));
-    writePicture(bitmaps / "BoardingPopUpNo.bmp", makeSolidPicture(40, makecol(200, 0, 0)));
-    writePicture(bitmaps / "DEAD.bmp", makeSolidPicture(40, makecol(90, 0, 0)));
-    writePicture(bitmaps / "victory.bmp", makeSolidPicture(100, makecol(255, 215, 0)));
-    for (const char* name : {"FinalBattle.wav", "explosion.wav", "explosion3.wav", "wateresplash.wav", "Clang2.wav",
-                             "laughwicked2.wav"})
-        writeWav(sounds / name);
+    fs::create_directories(dataFiles::bitmapsDir);
+    fs::create_directories(dataFiles::soundDir);
+    writePicture(dataFiles::navalLogo, screenSized(makecol(10, 20, 60)));
+    writePicture(dataFiles::navalLoadComplete, screenSized(makecol(20, 60, 10)));
+    writePicture(dataFiles::ocean, screenSized(makecol(20, 60, 160)));
+    writePicture(dataFiles::playerShip, makeShipPicture(makecol(120, 70, 20)));
+    writePicture(dataFiles::enemyShip, makeShipPicture(makecol(90, 90, 140)));
+    writePicture(dataFiles::cannonball, makeSolidPicture(5, makecol(40, 40, 60)));
+    writePicture(dataFiles::splashPicture, makeSolidPicture(8, makecol(200, 220, 255)));
+    writePicture(dataFiles::explosionPicture, makeSolidPicture(8, makecol(255, 160, 0)));
+    writePicture(dataFiles::damagedShip, makeShipPicture(makecol(60, 40, 20)));
+    writePicture(dataFiles::sunkShip, makeShipPicture(makecol(30, 30, 30)));
+    writePicture(dataFiles::boardingYes, makeSolidPicture(40, makecol(0, 200, 0)));
+    writePicture(dataFiles::boardingNo, makeSolidPicture(40, makecol(200, 0, 0)));
+    writePicture(dataFiles::defeatPicture, makeSolidPicture(40, makecol(90, 0, 0)));
+    writePicture(dataFiles::navalVictory, makeSolidPicture(100, makecol(255, 215, 0)));
+    for (const char* path : {dataFiles::battleMusic, dataFiles::cannonSound, dataFiles::hitSound,
+                             dataFiles::splashSound, dataFiles::deflectSound, dataFiles::defeatLaugh})
+        writeWav(path);
 }
