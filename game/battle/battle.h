@@ -40,7 +40,8 @@ struct StatBlock {
 // defeat. When the battle's pages cannot be made no fight happens: the message
 // is shown and `hero` comes back unchanged.
 //
-// The battle leaves its own 800 x 675 mode set (or text mode, when its mode
-// could not be set); the caller sets its own mode again afterwards. Every
-// picture and sound the battle loads is released before it returns.
+// The battle leaves its own 800 x 675 mode set; the caller sets its own mode
+// again afterwards. A mode that cannot be set ends the program after its
+// message, as every screen's mode does. Every picture and sound the battle
+// loads is released before it returns.
 StatBlock* runBattle(StatBlock* hero, int battleNumber);

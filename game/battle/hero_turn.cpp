@@ -50,6 +50,9 @@ void waitEnterAndEscapeUp()
 
 bool heroTurn(Battle& battle)
 {
+    // An Enter still held from the screen before the battle (the dialogue
+    // that started it, the boarding prompt) must not choose a command unseen.
+    waitKeyRelease(KEY_ENTER);
     while (!keyDown(KEY_ENTER)) {
         bool moved = false;
         if (pressed(KEY_DOWN)) {

@@ -6,7 +6,8 @@
 #include "blows.h"
 
 // Up and Down move the command (with a wrap) until Enter; the fighters
-// breathe meanwhile. Then the chosen command runs.
+// breathe meanwhile. Then the chosen command runs. An Enter held when the
+// turn begins is let go first.
 bool heroTurn(Battle& battle);
 
 // ATTACK: the kind of blow, the target, the blow. Always acts.

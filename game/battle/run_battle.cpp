@@ -8,6 +8,7 @@
 
 #include <allegro.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -17,9 +18,10 @@ void setBattleMode()
     if (setGraphicsMode(battleWidth, battleHeight)) return;
     std::string error = allegro_error;
     leaveGraphicsMode();
-    // Without a screen the fight still runs safely: it draws only into its
-    // own pages, and showing a page needs a screen.
     showMessage("Failure to init video mode!\n%s\n", error.c_str());
+    // Without a mode there is no window either, so no key would ever reach
+    // the fight: it would wait for the hero's command for ever.
+    std::exit(1);
 }
 }
 

@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
-std::unique_ptr<ScopedTempDirectory> BattleTest::data;
+ScopedTempDirectory* BattleTest::data = nullptr;
 
 int deckColour(int number) { return makecol(0, 40 * number, 0); }
 int heroFrameColour(int frame) { return makecol(200, 10 + frame, 0); }
@@ -114,11 +114,15 @@ void pulseKey(int code, int64_t fromMs, int periodMs, int count)
 void BattleTest::SetUpTestSuite()
 {
     startHeadlessAllegro();
-    data = std::make_unique<ScopedTempDirectory>();
+    data = new ScopedTempDirectory;
     writeBattleData();
 }
 
-void BattleTest::TearDownTestSuite() { data.reset(); }
+void BattleTest::TearDownTestSuite()
+{
+    delete data;
+    data = nullptr;
+}
 
 void BattleTest::SetUp()
 {

@@ -57,7 +57,9 @@ protected:
     std::unique_ptr<Battle> battle;
 
 private:
-    static std::unique_ptr<ScopedTempDirectory> data;
+    // A plain pointer: a death test's child ends with exit(), which runs
+    // static destructors and would remove the directory under the parent.
+    static ScopedTempDirectory* data;
 };
 
 // True when every pixel of `text` in the 8 x 8 font shows `colour` at (x, y).

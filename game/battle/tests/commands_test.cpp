@@ -39,6 +39,21 @@ TEST_F(CommandTest, UpAndDownMoveTheCommandWithAWrapAndItIsKept)
     }
 }
 
+TEST_F(CommandTest, AnEnterHeldWhenTheTurnBeginsChoosesNothing)
+{
+    KeyedList bag = nullptr;
+    addItem(bag, "Elixir");
+    Battle& b = makeBattle(newGameBlock(&bag), 7);
+    scriptKeyHold(KEY_ENTER, 0, 300);
+    KeyScript script(400);
+    script.press(KEY_UP);     // to ITEM (taken as the kind of blow, had ATTACK been chosen)
+    script.press(KEY_ENTER);  // ITEM
+    script.press(KEY_ENTER);  // the Elixir
+    EXPECT_TRUE(heroTurn(b));
+    EXPECT_EQ(b.hero->hp, 30);
+    EXPECT_EQ(bag, nullptr);
+}
+
 TEST_F(CommandTest, TheMenuPointerAndPanelAreDrawnAsTheHeroChooses)
 {
     StatBlock block = newGameBlock();

@@ -8,6 +8,7 @@
 
 #include <allegro.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,17 +105,19 @@ TEST_F(RunBattleTest, WithoutPagesNoFightHappensAndTheBlockComesBackUnchanged)
     EXPECT_EQ(recordedMessages()[0], "Not enough video memory (need two 1024x768 pages and a 320x200 image)\n");
 }
 
-TEST_F(RunBattleTest, WithoutItsModeTheBattleIsReportedAndStillFought)
+TEST_F(RunBattleTest, WithoutItsModeTheProgramEndsWithTheMessage)
 {
-    HeadlessFaults faults;
-    faults.graphics = true;
-    useHeadlessSystem(faults);
-    StatBlock block = strongHero();
-    pulseKey(KEY_ENTER, 100, 100, 400);
-    EXPECT_EQ(fightBattle(&block, 1), &block);
-    ASSERT_EQ(recordedMessages().size(), 1u);
-    EXPECT_EQ(recordedMessages()[0], "Failure to init video mode!\nscripted failure: set_gfx_mode 800x675\n");
-    EXPECT_EQ(screen, nullptr);
+    EXPECT_EXIT(
+        {
+            HeadlessFaults faults;
+            faults.graphics = true;
+            useHeadlessSystem(faults);
+            recordMessages(false);  // without a system driver the box is printed
+            dup2(2, 1);
+            StatBlock block = strongHero();
+            fightBattle(&block, 1);
+        },
+        ::testing::ExitedWithCode(1), "Failure to init video mode!\nscripted failure: set_gfx_mode 800x675");
 }
 
 TEST_F(RunBattleTest, RunBattleSeedsItselfAndFightsTheSame)
