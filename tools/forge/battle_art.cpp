@@ -210,14 +210,17 @@ FigureLook badGuyLook()
 
 int breathBob(int frame) { return int(std::lround(1.5 - 1.5 * std::cos((frame - 1) * 3.14159265 / 4))); }
 
+// The blade's sweep: a crescent, thick in the middle and fading at its tips.
 void slashArc(Image& img, int cx, int cy, int r, bool toRight)
 {
-    for (int a = -60; a <= 60; ++a) {
+    for (int a = -70; a <= 70; ++a) {
         double rad = a * 3.14159265 / 180;
-        for (int w = 0; w < 10 - std::abs(a) / 8; ++w) {
+        int thickness = 22 - std::abs(a) * 20 / 70;
+        for (int w = 0; w < thickness; ++w) {
             int x = cx + int((r - w) * std::cos(rad)) * (toRight ? 1 : -1);
             int y = cy + int((r - w) * std::sin(rad));
-            img.set(x, y, w < 3 ? rgb(255, 255, 255) : rgb(180, 220, 255));
+            Colour c = w < 4 ? rgb(255, 255, 255) : w < thickness / 2 + 2 ? rgb(200, 230, 255) : rgb(120, 170, 230);
+            img.set(x, y, c);
         }
     }
 }
@@ -265,23 +268,20 @@ Image makeBadSlash()
 
 Image makeBadDeath(int frame)
 {
-    // Staggers back, sinks to the knees and falls in a heap on the deck.
+    // Staggers back and topples onto the deck, away from the hero; the
+    // falling body shrinks a little so that lying down it still fits.
     Image standing = mirrored(scaledUp(fighter(badGuyLook(), {2, 0, false}), 2));
-    const double tilt[7] = {8, 16, 22, 26, 30, 34, 80};
-    const double squash[7] = {1.0, 0.95, 0.86, 0.74, 0.6, 0.46, 0.42};
-    int h = int(300 * squash[frame - 1]);
-    Image small = scaledTo(standing, 200, h);
-    Image tilted(200, 300);
-    drawSprite(tilted, small, 0, 300 - h);
-    Image out(200, 300);
+    const double tilt[7] = {6, 14, 26, 40, 56, 72, 86};
     double a = tilt[frame - 1] * 3.14159265 / 180;
+    double scale = std::min(1.0, 176.0 / (280.0 * std::sin(a) + 40.0));
+    Image out(200, 300);
+    const double pivotX = 100 - 60 * std::sin(a), pivotY = 296;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 200; ++x) {
-            // Turn about the feet, backwards (to the right, away from the hero).
-            double dx = x - 100, dy = y - 296;
+            double dx = (x - pivotX) / scale, dy = (y - pivotY) / scale;
             double sx = std::cos(a) * dx + std::sin(a) * dy + 100;
             double sy = -std::sin(a) * dx + std::cos(a) * dy + 296;
-            out.set(x, y, tilted.at(int(std::floor(sx)), int(std::floor(sy))));
+            out.set(x, y, standing.at(int(std::floor(sx)), int(std::floor(sy))));
         }
     return out;
 }

@@ -148,8 +148,8 @@ struct Tune {
 
 int chordTone(const Chord& c, int step)
 {
-    const int major[3] = {0, 4, 7}, minor[3] = {0, 3, 7};
-    return c.root + (c.minor ? minor : major)[step % 3] + 12 * (step / 3);
+    static const int triads[2][3] = {{0, 4, 7}, {0, 3, 7}};
+    return c.root + triads[c.minor ? 1 : 0][step % 3] + 12 * (step / 3);
 }
 
 void accompany(Wave& w, const Tune& tune, const std::vector<Chord>& chords, double eighth)

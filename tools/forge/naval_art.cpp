@@ -190,15 +190,18 @@ Image makeOcean()
     for (int y = 0; y < 480; ++y)
         for (int x = 0; x < 600; ++x) {
             double swell = smoothNoise(x, y * 1.6, 48, 0, 101) * 0.6 + smoothNoise(x, y * 1.6, 16, 0, 102) * 0.4;
-            Colour c = swell > 0.68 ? rgb(52, 116, 170) : swell > 0.45 ? rgb(40, 98, 152) : rgb(32, 84, 136);
-            double crest = std::sin(x * 0.09 + y * 0.02 + swell * 6.0);
-            if (crest > 0.97 && hashNoise(x / 6, y / 2, 103) > 0.6) c = rgb(170, 210, 236);
-            img.set(x, y, c);
+            img.set(x, y, swell > 0.68 ? rgb(52, 116, 170) : swell > 0.45 ? rgb(40, 98, 152) : rgb(32, 84, 136));
         }
+    // Wave crests: small bright arcs, wider where the swell runs high.
     Dice dice(104);
-    for (int i = 0; i < 60; ++i) {
-        int x = dice.below(590), y = dice.below(476);
-        fillRect(img, x, y, 4 + dice.below(6), 1, rgb(200, 228, 244));
+    for (int i = 0; i < 420; ++i) {
+        int x = dice.below(590), y = 2 + dice.below(474);
+        int w = 5 + dice.below(6);
+        Colour crest = smoothNoise(x, y * 1.6, 48, 0, 101) > 0.55 ? rgb(196, 226, 244) : rgb(120, 170, 210);
+        fillRect(img, x + 1, y, w - 2, 1, crest);
+        fillRect(img, x + 2, y - 1, w - 4, 1, crest);
+        img.set(x, y + 1, rgb(30, 78, 128));
+        img.set(x + w - 1, y + 1, rgb(30, 78, 128));
     }
     return img;
 }

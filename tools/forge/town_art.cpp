@@ -574,9 +574,6 @@ TownPicture makeTavern()
     drawTable(c, 170, 320, 28);
     drawTable(c, 440, 370, 26);
     for (int i = 0; i < 2; ++i) drawBarrel(c, 520, 120 + i * 26);
-    // The lamp beam over the room: whoever walks under it passes behind.
-    fillRect(t.front, 40, 200, 20, 8, rgb(80, 54, 34));
-    fillRect(t.front, 540, 200, 20, 8, rgb(80, 54, 34));
     return t;
 }
 

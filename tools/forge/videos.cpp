@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -67,9 +68,27 @@ Image splashFrame(int frame)
     double rise = std::min(1.0, frame / 14.0);
     double fade = frame < 34 ? 1.0 : std::max(0.0, (40 - frame) / 6.0);
     Colour fin = shade(rgb(40, 56, 80), fade), finLight = shade(rgb(110, 140, 180), fade);
-    int base = 300, top = base - int(150 * rise);
-    fillPolygon(img, {{230, base}, {330, top}, {360, top + 20}, {380, base}}, fin);
-    fillPolygon(img, {{330, top}, {345, top + 10}, {300, base}, {280, base}}, finLight);
+    int base = 300, height = int(150 * rise), top = base - height;
+    // A dorsal fin: a full leading edge and a trailing edge hollowed inwards.
+    std::vector<Point> shape, gleam;
+    for (int i = 0; i <= 16; ++i) {
+        double t = i / 16.0;
+        shape.push_back({230 + int(100 * t), base - int(height * (1 - (1 - t) * (1 - t)))});
+    }
+    for (int i = 1; i <= 16; ++i) {
+        double t = i / 16.0;
+        shape.push_back({330 + int(50 * t - 28 * std::sin(pi * t)), top + int(height * t)});
+    }
+    fillPolygon(img, shape, fin);
+    for (int i = 0; i <= 12; ++i) {
+        double t = i / 12.0;
+        gleam.push_back({246 + int(84 * t), base - int(height * (1 - (1 - t) * (1 - t)))});
+    }
+    for (int i = 12; i >= 0; --i) {
+        double t = i / 12.0;
+        gleam.push_back({256 + int(74 * t), base - int(height * 0.92 * (1 - (1 - t) * (1 - t)))});
+    }
+    fillPolygon(img, gleam, finLight);
     for (int y = base; y < base + 40; ++y)
         for (int x = 0; x < 600; ++x) {
             double wv = std::sin(x * 0.05 - frame * 0.4 + (y - base) * 0.3);
@@ -111,8 +130,9 @@ void introSea(Image& img, int frame)
             double wave = std::sin(2 * pi * sx / (60 + 40 * depth)) + 0.6 * std::sin(2 * pi * sx / 37.5 + y * 0.7);
             Colour c = mix(rgb(30, 40, 80), rgb(14, 20, 44), depth);
             if (wave > 1.2) c = mix(c, rgb(120, 130, 170), 0.5);
-            if (std::abs(x - 470) < 18 - depth * 10 && std::sin(y * 1.3 + frame * 2 * pi * 5 / introFrames) > 0.3)
-                c = rgb(220, 214, 180);
+            // The moon's path on the water, broken by the swell.
+            double shimmer = std::sin(y * 1.3 + 2 * pi * 5 * frame / introFrames + std::sin(x * 0.3));
+            if (std::abs(x - 470) < 16 - depth * 8 && shimmer > 0.4) c = mix(c, rgb(220, 214, 180), 0.8);
             img.set(x, y, c);
         }
     }
@@ -121,22 +141,27 @@ void introSea(Image& img, int frame)
 void introShip(Image& img, int frame)
 {
     int bob = int(std::lround(3 * std::sin(2 * pi * 2 * frame / introFrames)));
-    int x = 220, y = 178 + bob;
+    int x = 220, y = 196 + bob;
     Colour dark = rgb(20, 14, 24), sail = rgb(210, 200, 176), sailShade = rgb(160, 150, 140);
     fillPolygon(img, {{x - 90, y}, {x + 100, y - 6}, {x + 80, y + 26}, {x - 70, y + 26}}, dark);
     fillRect(img, x - 80, y - 10, 40, 12, dark);
     drawLine(img, x + 100, y - 6, x + 150, y - 26, dark);
     for (int m = 0; m < 3; ++m) {
-        int mx = x - 50 + m * 55, h = m == 1 ? 140 : 115;
-        fillRect(img, mx, y - h, 4, h, dark);
+        int mx = x - 50 + m * 55, h = m == 1 ? 118 : 100;
+        fillRect(img, mx, y - h, 3, h, dark);
         for (int s = 0; s < 3; ++s) {
-            int sy = y - h + 10 + s * 34, sw = 36 - s * 3;
-            double billow = 3 * std::sin(2 * pi * frame / introFrames * 3 + m + s);
-            fillPolygon(img, {{mx - sw, sy}, {mx + sw, sy}, {mx + sw + int(billow), sy + 28}, {mx - sw + int(billow), sy + 28}}, sail);
-            fillRect(img, mx + 2, sy, sw - 2, 28, sailShade);
+            int sy = y - h + 10 + s * 28, sw = 24 - s * 2;
+            int billow = int(std::lround(3 * std::sin(2 * pi * 3 * frame / introFrames + m + s)));
+            // Each sail bellies forward (to the right) as the wind fills it.
+            std::vector<Point> cloth;
+            for (int k = 0; k <= 8; ++k) cloth.push_back({mx - sw + 2 * sw * k / 8, sy + int(3 * std::sin(pi * k / 8.0))});
+            for (int k = 8; k >= 0; --k) cloth.push_back({mx - sw + 2 * sw * k / 8 + billow, sy + 22 + int(5 * std::sin(pi * k / 8.0))});
+            fillPolygon(img, cloth, sail);
+            fillRect(img, mx + sw / 2, sy + 4, sw / 2, 20, sailShade);
+            drawLine(img, mx - sw, sy, mx + sw, sy, dark);
         }
     }
-    fillRect(img, x + 4, y - 160, 16, 10, rgb(160, 30, 30));
+    fillRect(img, x + 8, y - 128, 14, 8, rgb(160, 30, 30));
 }
 
 Image introFrame(int frame)
