@@ -16,11 +16,15 @@ namespace {
 int fights = 0;
 int lastLevel = 0;
 bool heroWins = true;
+int fightMs = 0;         // how long a boarding fight takes
+int64_t fightEndMs = 0;
 
 StatBlock* fakeFight(StatBlock* hero, int level)
 {
     ++fights;
     lastLevel = level;
+    advanceVirtualClock(fightMs);
+    fightEndMs = clockMs();
     return heroWins ? hero : nullptr;
 }
 
@@ -34,6 +38,7 @@ protected:
         writeNavalGameData();
         fights = 0;
         heroWins = true;
+        fightMs = 0;
         setBoardingFight(fakeFight);
         for (ShipRecord& ship : fleet) ship = defaultShip();
         scriptKeyHold(KEY_SPACE, 100, 150);  // past the load-complete picture
@@ -87,20 +92,22 @@ TEST_F(BattleTest, BoardingTheOnlyEnemyWinsAndShowsTheVictory)
 TEST_F(BattleTest, LosingTheBoardingFightEndsWithoutTheDefeatPrompt)
 {
     heroWins = false;
+    fightMs = 1250;  // ends between two taps of Enter
     setFrameObserver(boardingPilot);
     pulseEnter(300, 120000);
     EXPECT_EQ(runNavalBattle(hero, fleet, 1), nullptr);
     EXPECT_EQ(fights, 1);
     EXPECT_EQ(lastPlayerShip().hull, hullHeroLost);
-    EXPECT_NE(screenPixel(300, 200), makecol(90, 0, 0)) << "no defeat picture";
+    EXPECT_LT(clockMs(), fightEndMs + 100) << "no defeat prompt waited for the next Enter";
 }
 
 TEST_F(BattleTest, ASunkShipEndsWithTheDefeatPromptAndNoHero)
 {
     fleet[1].damage = 50;
     fleet[1].reload = 1;
-    pulseEnter(300, 600000);
+    for (int64_t t = 300; t < 600000; t += 2000) scriptKeyHold(KEY_ENTER, t, t + 40);
     EXPECT_EQ(runNavalBattle(hero, fleet, 1), nullptr);
+    EXPECT_LT((clockMs() - 300) % 2000, 40) << "the defeat prompt held the battle until Enter";
     EXPECT_LE(lastPlayerShip().hull, 0);
     EXPECT_NE(lastPlayerShip().hull, hullHeroLost);
 }
