@@ -51,13 +51,16 @@ Colour waterAt(int x, int y, int frame)
 {
     double t = 2 * pi * frame / waterFrames;
     double u = 2 * pi * x / 128.0, v = 2 * pi * y / 128.0;
-    double h = std::sin(2 * u + v + t) + 0.7 * std::sin(-u + 3 * v + 2 * t) + 0.5 * std::sin(3 * u - 2 * v - t) +
-               0.8 * (smoothNoise(x, y, 16, 128, 900) - 0.5);
-    if (h > 1.55) return rgb(170, 214, 236);
-    if (h > 0.9) return rgb(74, 146, 196);
-    if (h > -0.2) return rgb(54, 122, 176);
-    if (h > -1.2) return rgb(44, 106, 160);
-    return rgb(36, 92, 146);
+    // Ripples moving through still, irregular swell: the noise breaks up
+    // the lattice the sines alone would draw.
+    double h = 0.5 * std::sin(2 * u + v + t) + 0.4 * std::sin(-u + 3 * v + 2 * t) + 0.3 * std::sin(3 * u - 2 * v - t) +
+               1.6 * (smoothNoise(x, y, 32, 128, 900) - 0.5) + 0.8 * (smoothNoise(x, y, 16, 128, 901) - 0.5);
+    // Calm tones with thin bright lines where the ripples crest.
+    if (h > 1.25) return rgb(176, 218, 242);
+    if (std::fabs(h - 0.85) < 0.07) return rgb(108, 168, 212);
+    if (h > 0.2) return rgb(60, 130, 184);
+    if (h > -0.5) return rgb(51, 117, 171);
+    return rgb(44, 105, 159);
 }
 
 // --- splash ---------------------------------------------------------------
