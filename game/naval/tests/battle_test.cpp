@@ -1,14 +1,17 @@
 #include "naval_fixture.h"
 #include "pilot.h"
 
+#include "battle.h"
 #include "battle_clock.h"
 #include "clock.h"
 #include "keys.h"
 #include "naval_battle.h"
 #include "sailing.h"
+#include "system.h"
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <malloc.h>
 
@@ -140,6 +143,36 @@ TEST_F(BattleTest, TenBattlesInARowLeaveNothingBehind)
     size_t after = mallinfo2().uordblks;
     EXPECT_EQ(fights, 11);
     EXPECT_LT(after, before + 64 * 1024) << "pictures, strips, pages, prompts and sounds are all released";
+}
+
+TEST_F(BattleTest, BoardingFightsTheTurnBasedBattleAndComesBackToTheSea)
+{
+    writeBoardingFightData();
+    useBattleForBoarding();
+    StatBlock block;
+    block.hp = block.maxHp = 30;
+    block.sp = block.maxSp = 10;
+    block.strengthLow = 1;
+    block.strengthHigh = 5;
+    block.vitality = block.speed = 2;
+    block.name = "Zorad";
+    KeyedList bag = nullptr;
+    block.bag = &bag;
+    setFrameObserver(boardingPilot);
+    for (int64_t t = 300; t < 3000000; t += 250) scriptKeyHold(KEY_ENTER, t, t + 40);
+    StatBlock* result = runNavalBattle(&block, fleet, 1);
+    const auto& calls = systemCallLog();
+    auto fight = std::find(calls.begin(), calls.end(), "set_gfx_mode 800x675");
+    ASSERT_NE(fight, calls.end()) << "the boarding fight ran in its own mode";
+    EXPECT_NE(std::find(fight, calls.end(), "set_gfx_mode 600x480"), calls.end()) << "and the sea's came back";
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->w, 600);
+    if (result) {
+        EXPECT_EQ(result, &block);
+        EXPECT_EQ(lastEnemyShip(0).hull, hullBoarded);
+    } else {
+        EXPECT_EQ(lastPlayerShip().hull, hullHeroLost);
+    }
 }
 
 TEST_F(BattleTest, TheSecondCounterRunsOnAcrossBattles)

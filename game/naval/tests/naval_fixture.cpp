@@ -148,3 +148,31 @@ void writeNavalGameData()
                              dataFiles::splashSound, dataFiles::deflectSound, dataFiles::defeatLaugh})
         writeWav(path);
 }
+
+void writeBoardingFightData()
+{
+    fs::create_directories(dataFiles::bitmapsDir);
+    fs::create_directories(dataFiles::soundDir);
+    for (const char* deck : dataFiles::decks) {
+        BITMAP* picture = create_bitmap(800, 675);
+        clear_to_color(picture, makecol(80, 60, 40));
+        writePicture(deck, picture);
+    }
+    auto figure = [](const char* path, int colour) {
+        BITMAP* picture = create_bitmap(40, 60);
+        clear_to_color(picture, colourMask);
+        rectfill(picture, 10, 5, 30, 55, colour);
+        writePicture(path, picture);
+    };
+    for (const char* path : dataFiles::heroBreath) figure(path, makecol(30, 90, 200));
+    for (const char* path : dataFiles::enemyBreath) figure(path, makecol(200, 40, 40));
+    for (const char* path : dataFiles::enemyDeath) figure(path, makecol(120, 20, 20));
+    figure(dataFiles::heroSlash, makecol(250, 250, 250));
+    figure(dataFiles::enemySlash, makecol(250, 200, 200));
+    writePicture(dataFiles::youAreDead, makeSolidPicture(100, makecol(60, 0, 0)));
+    for (const char* path : dataFiles::victoryLayers) writePicture(path, makeSolidPicture(100, makecol(255, 215, 0)));
+    for (const char* path : {dataFiles::heroHitSound, dataFiles::heroMissSound, dataFiles::enemyHitSound,
+                             dataFiles::enemyMissSound, dataFiles::commandSound, dataFiles::targetSound,
+                             dataFiles::deathSound, dataFiles::defeatSound, dataFiles::victorySound})
+        writeWav(path);
+}

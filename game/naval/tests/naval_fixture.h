@@ -35,3 +35,6 @@ protected:
 // Writes every picture and sound the battle loads below "Game Data" of the
 // working directory.
 void writeNavalGameData();
+// The same for the turn-based battle that boarding starts: small plain
+// pictures (the decks full size) and silent sounds.
+void writeBoardingFightData();

@@ -52,11 +52,14 @@ void boardingPilot(const NavalWorld& world)
     key[KEY_A] = key[KEY_D] = 1;
     if (!target.ship) return;
     steer(turnToward(world.player, target.ship->x + half, target.ship->y + halfHigh));
-    // Close enough for a prompt this frame: the prompt's first wait sees the
-    // left arrow alone, which answers YES.
+    // Close enough for a prompt this frame: the prompt's first passes see
+    // the left arrow alone, which answers YES, and every key is up again by
+    // the time the boarding fight starts.
     if (target.distance < 90) {
-        scriptKeyEvent(clockMs() + 1, KEY_RIGHT, false);
-        scriptKeyEvent(clockMs() + 1, KEY_LEFT, true);
+        int64_t now = clockMs();
+        for (int code : {KEY_RIGHT, KEY_A, KEY_D}) scriptKeyEvent(now + 1, code, false);
+        scriptKeyEvent(now + 1, KEY_LEFT, true);
+        scriptKeyEvent(now + 60, KEY_LEFT, false);
     }
 }
 
