@@ -39,9 +39,13 @@ void addPicture(std::vector<Job>& jobs, const std::string& file, std::function<I
     jobs.push_back({file, [make](const std::string& path, std::string* error) { return writeWhole(path, encodeBmp(make()), error); }});
 }
 
-void addSound(std::vector<Job>& jobs, const std::string& file, Wave (*make)())
+// Sounds peak at 80 % of full scale; the selection beep, heard on every
+// move of a menu, softer.
+void addSound(std::vector<Job>& jobs, const std::string& file, Wave (*make)(), double peak = 0.8)
 {
-    jobs.push_back({file, [make](const std::string& path, std::string* error) { return writeWhole(path, encodeWav(toPcm(make(), 0.8)), error); }});
+    jobs.push_back({file, [make, peak](const std::string& path, std::string* error) {
+                        return writeWhole(path, encodeWav(toPcm(make(), peak)), error);
+                    }});
 }
 
 void addText(std::vector<Job>& jobs, const std::string& file, std::function<bool(std::string*, std::string*)> make)
@@ -114,7 +118,7 @@ void battleJobs(std::vector<Job>& jobs)
 
 void soundJobs(std::vector<Job>& jobs)
 {
-    addSound(jobs, dataFiles::beepSound, beepSound);
+    addSound(jobs, dataFiles::beepSound, beepSound, 0.55);
     addSound(jobs, dataFiles::creditsMusic, creditsTune);
     addSound(jobs, dataFiles::townMusic, townTune);
     addSound(jobs, dataFiles::battleMusic, battleTune);
