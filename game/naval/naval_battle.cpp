@@ -3,22 +3,18 @@
 #include "battle.h"
 #include "battle_clock.h"
 #include "canvas_colours.h"
+#include "data_files.h"
 #include "key_wait.h"
 #include "keys.h"
 #include "loaders.h"
-#include "messages.h"
 #include "naval_frame.h"
 #include "pages.h"
-#include "data_files.h"
 #include "sailing.h"
 #include "ship_strips.h"
-#include "system.h"
 
 #include <allegro.h>
 
 #include <initializer_list>
-
-#include <cstdlib>
 
 namespace {
 BoardingFight boardingFight = runBattle;
@@ -64,17 +60,11 @@ void loadSounds(NavalSounds& sounds)
 // Pages, canvas and save bitmaps; without them there is nothing to draw on.
 void createBitmaps(NavalBattle& battle)
 {
-    battle.pages[0] = createPage(seaWidth, seaHeight);
-    battle.pages[1] = createPage(seaWidth, seaHeight);
     battle.world.canvas = createPage(seaWidth, seaHeight, colourSea);
     battle.saves[0] = createPage(seaWidth, seaHeight);
     battle.saves[1] = createPage(seaWidth, seaHeight);
-    if (battle.pages[0] && battle.pages[1] && battle.world.canvas && battle.saves[0] && battle.saves[1]) return;
-    leaveGraphicsMode();
-    do
-        showMessage("Not enough video memory (need two 1024x768 pages and a 320x200 image)\n");
-    while (!keyDown(KEY_ESC) && !keyDown(KEY_SPACE));
-    std::exit(15);
+    if (!battle.world.canvas || !battle.saves[0] || !battle.saves[1]) endWithoutPages();
+    createPagesOrDie(battle);
 }
 
 void blitToScreen(BITMAP* picture, int width, int height)

@@ -7,13 +7,17 @@
 #include "enemy_behaviour.h"
 #include "key_wait.h"
 #include "keys.h"
+#include "messages.h"
 #include "pages.h"
 #include "prompts.h"
 #include "sailing.h"
 #include "sea_mode.h"
 #include "ship_strips.h"
+#include "system.h"
 
 #include <allegro.h>
+
+#include <cstdlib>
 
 namespace {
 int halfWidth(BITMAP* picture) { return picture ? picture->w / 2 : 0; }
@@ -58,6 +62,22 @@ void copyWhole(BITMAP* from, BITMAP* to)
 {
     if (from && to) blit(from, to, 0, 0, 0, 0, from->w, from->h);
 }
+}
+
+void endWithoutPages()
+{
+    leaveGraphicsMode();
+    do
+        showMessage("Not enough video memory (need two 1024x768 pages and a 320x200 image)\n");
+    while (!keyDown(KEY_ESC) && !keyDown(KEY_SPACE));
+    std::exit(15);
+}
+
+void createPagesOrDie(NavalBattle& battle)
+{
+    battle.pages[0] = createPage(seaWidth, seaHeight);
+    battle.pages[1] = createPage(seaWidth, seaHeight);
+    if (!battle.pages[0] || !battle.pages[1]) endWithoutPages();
 }
 
 void choosePages(NavalBattle& battle)
@@ -131,8 +151,7 @@ void handOver(NavalBattle& battle, int index)
     if (world.player.hull != hullHeroLost) battle.remaining -= 1;
 
     restoreSeaMode();
-    battle.pages[0] = createPage(seaWidth, seaHeight);
-    battle.pages[1] = createPage(seaWidth, seaHeight);
+    createPagesOrDie(battle);
     if (battle.remaining < 1 && world.pictures.victory && battle.saves[0])
         blit(world.pictures.victory, battle.saves[0], 0, 0, 201, 101, world.pictures.victory->w,
              world.pictures.victory->h);

@@ -15,6 +15,11 @@ struct NavalBattle {
     StatBlock* (*fight)(StatBlock*, int) = nullptr;
 };
 
+// Both pages of the screen's size; without them the program ends with the
+// message "Not enough video memory", repeated until Escape or Space.
+void createPagesOrDie(NavalBattle& battle);
+[[noreturn]] void endWithoutPages();
+
 // Points the world at this frame's page and the page shown last.
 void choosePages(NavalBattle& battle);
 

@@ -9,6 +9,7 @@
 #include "game_state.h"
 #include "item_bag.h"
 #include "keys.h"
+#include "messages.h"
 #include "naval_battle.h"
 #include "random.h"
 #include "system.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 struct Call {
@@ -276,5 +279,23 @@ TEST_F(WholeEncounterTest, EveryNavalEncounterIsFoughtToItsEnd)
         }
     }
     EXPECT_GT(game.money, 7) << "the pilot wins the small ones";
+}
+}
+
+namespace {
+using EncounterDeathTest = EncounterTest;
+
+TEST_F(EncounterDeathTest, AModeThatCannotBeSetBackEndsTheProgramWithTheMessage)
+{
+    HeadlessFaults faults;
+    faults.graphics = true;
+    EXPECT_EXIT(
+        {
+            useHeadlessSystem(faults);
+            recordMessages(false);  // shown, on the standard output without X
+            dup2(2, 1);
+            startEncounter(&game, 1);
+        },
+        ::testing::ExitedWithCode(1), "Failure to init video mode!");
 }
 }
