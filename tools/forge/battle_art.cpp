@@ -316,11 +316,12 @@ Image makeVictoryLayer(int layer)
     Image img(800, 675);
     switch (layer) {
     case 1:
-        for (int r = 0; r < 24; ++r) {
+        // A burst of light behind the banner; the scene still shows between its rays.
+        for (int r = 0; r < 24; r += 2) {
             double a = r * 3.14159265 / 12;
-            fillPolygon(img, {{400, 270}, {400 + int(420 * std::cos(a - 0.06)), 270 + int(420 * std::sin(a - 0.06))},
-                              {400 + int(420 * std::cos(a + 0.06)), 270 + int(420 * std::sin(a + 0.06))}},
-                        r % 2 ? rgb(250, 210, 90) : rgb(240, 170, 60));
+            fillPolygon(img, {{400, 270}, {400 + int(300 * std::cos(a - 0.07)), 270 + int(230 * std::sin(a - 0.07))},
+                              {400 + int(300 * std::cos(a + 0.07)), 270 + int(230 * std::sin(a + 0.07))}},
+                        r % 4 ? rgb(250, 210, 90) : rgb(240, 170, 60));
         }
         fillRect(img, 0, 396, 800, 40, magenta);
         break;
