@@ -121,8 +121,8 @@ void setUpShips(ShipRecord& player, ShipRecord* enemies, const ShipRecord* fleet
         }
         // Large fleets move the second enemy as the battle always placed it:
         // the last index above 5 (and above 7) decides where it starts.
-        if (i > 5 && count > 1) enemies[1].x = seaHeight - 90.0 * i;
-        if (i > 7 && count > 1) enemies[1].y = seaWidth - 90.0 * i;
+        if (i > 5) enemies[1].x = seaHeight - 90.0 * i;
+        if (i > 7) enemies[1].y = seaWidth - 90.0 * i;
         enemy.mode = 0;
         enemy.leftInFlight = enemy.rightInFlight = 0;
         enemy.avoiding = 0;
