@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "data_files.h"
 #include "dialogue.h"
+#include "encounter.h"
 #include "game_state.h"
 #include "item_bag.h"
 #include "loaders.h"
@@ -15,20 +16,9 @@
 
 #include <allegro.h>
 
-// The fights join the game when the naval battle's encounter entry exists.
-#if __has_include("encounter.h")
-#include "encounter.h"
-#define MARROWTIDE_ENCOUNTERS 1
-#endif
-
 namespace {
 void openGameMenu(GameState& game) { openMenu(&game); }
-void startGameEncounter([[maybe_unused]] GameState& game, [[maybe_unused]] int number)
-{
-#ifdef MARROWTIDE_ENCOUNTERS
-    startEncounter(&game, number);
-#endif
-}
+void startGameEncounter(GameState& game, int number) { startEncounter(&game, number); }
 void addGameItem(GameState& game, const std::string& name) { addItem(game.items, name); }
 TextWindow* mapWindow(TownMap* map) { return &map->window; }
 }
