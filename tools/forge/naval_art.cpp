@@ -21,10 +21,16 @@ double playerHalf(int y)
     return 10.0 - (y - 48) * 1.5;
 }
 
+// The enemy looks ahead from its shoulders, (26, 13) and (51, 13), straight
+// along its course, and the turned picture lands a pixel or two either way
+// of where the turned points say: the bow stays inside columns 30..47 down
+// to row 13, and the hull reaches its full beam only below, under the fore
+// sail.
 double enemyHalf(int y)
 {
     if (y < 0 || y > 52) return 0;
-    if (y < 10) return 6.0 + 4.0 * std::sqrt(y / 10.0);
+    if (y < 14) return 3.0 + 4.0 * std::sqrt(y / 13.0);
+    if (y < 21) return 7.0 + 3.5 * (y - 13) / 7.0;
     if (y < 48) return 10.5;
     return 10.5 - (y - 48) * 1.6;
 }
@@ -99,6 +105,11 @@ Image shipPicture(int width, const Hull& hull, const ShipPaint& p, bool torn, Ri
     return img;
 }
 
+// The enemy's fore yard sits below the shoulders, so the sail can spread to
+// their width without standing in the look-ahead.
+const Rig enemyFore{17, 8, 12, 14};
+const Rig enemyMain{31, 7, 9, 11};
+
 const ShipPaint playerPaint{rgb(176, 120, 64), rgb(204, 162, 104), rgb(244, 238, 222), rgb(60, 110, 200), rgb(40, 90, 200)};
 const ShipPaint enemyPaint{rgb(70, 52, 48), rgb(112, 88, 74), rgb(120, 40, 36), rgb(200, 40, 40), rgb(30, 28, 30)};
 
@@ -111,16 +122,16 @@ Image makePlayerShip()
 
 Image makeEnemyShip()
 {
-    Image img = shipPicture(75, {37.5, enemyHalf}, enemyPaint, false, {12, 10, 12, 14}, {29, 7, 9, 11});
-    // A pale skull on the main sail marks the pirates.
-    fillRect(img, 36, 13, 3, 2, rgb(236, 230, 214));
-    img.set(37, 15, rgb(236, 230, 214));
+    Image img = shipPicture(75, {37.5, enemyHalf}, enemyPaint, false, enemyFore, enemyMain);
+    // A pale skull on the fore sail marks the pirates.
+    fillRect(img, 36, enemyFore.yard + 2, 3, 2, rgb(236, 230, 214));
+    img.set(37, enemyFore.yard + 4, rgb(236, 230, 214));
     return img;
 }
 
 Image makeDamagedShip()
 {
-    Image img = shipPicture(75, {37.5, enemyHalf}, enemyPaint, true, {12, 10, 12, 14}, {29, 7, 9, 11});
+    Image img = shipPicture(75, {37.5, enemyHalf}, enemyPaint, true, enemyFore, enemyMain);
     Dice dice(5);
     for (int i = 0; i < 14; ++i) {
         int x = 29 + dice.below(18), y = 4 + dice.below(44);
