@@ -130,7 +130,7 @@ TEST_F(ScenesTest, SpeechEventStartsItsEncounterAndTheTownGoesOn)
     EXPECT_EQ(menusOpened, 1);
 }
 
-TEST_F(ScenesTest, TalkingFreezesBothAndAStrangerOpensNoWindow)
+TEST_F(ScenesTest, TalkingFreezesBothHoldsTheTargetAndAStrangerOpensNoWindow)
 {
     writeMap("Town", 600, 480, mapText("Town", 300, 240, {npcEntry("Mira", 340, 240, 0, 1000000), npcEntry("Ghost", 260, 240)}));
     ASSERT_TRUE(startGame("Town"));
@@ -161,8 +161,15 @@ TEST_F(ScenesTest, TalkingFreezesBothAndAStrangerOpensNoWindow)
     EXPECT_EQ(player->frozen, 1);
     runPasses(map, 20);
     EXPECT_TRUE(map.window.isOpen);
+    // The Ghost steps right in front of the player, nearer than Mira, and
+    // stays there; Enter now answers Mira and picks no other target.
+    auto* ghost = static_cast<Sprite*>(static_cast<MapSprite*>(map.figures->link->link->data));
+    ghost->footX = player->footX + 10;
+    ghost->footY = player->footY;
+    ghost->lastStepTime = clockMs() + 1000000;
     scriptKeyHold(KEY_ENTER, clockMs(), clockMs() + 5);  // chooses "Bye"
     runPasses(map, 3);
+    EXPECT_EQ(map.target, mira);
     scriptKeyHold(KEY_ENTER, clockMs(), clockMs() + 5);  // ends at "Farewell."
     runPasses(map, 20);
     EXPECT_EQ(conversationActive, 0);
