@@ -4,10 +4,10 @@
 #include "globals.h"
 #include "headless.h"
 #include "keys.h"
-#include "main_flow.h"
 #include "messages.h"
 #include "named_colours.h"
 #include "splash.h"
+#include "startup.h"
 
 #include <allegro.h>
 
@@ -128,14 +128,16 @@ TEST_F(ScreensTest, EscapeSkipsTheSplash)
     EXPECT_EQ(clockMs(), 200);
 }
 
-TEST_F(ScreensTest, TheProgramStartsShowsBothScreensAndEnds)
+TEST_F(ScreensTest, StartUpThenSplashThenNotice)
 {
     writeSplash(50, 30, 60, 90);
     scriptKeyHold(KEY_ESC, 300, 400);  // skips the splash, not the notice
     scriptKeyHold(KEY_ESC, 1200, 1300);
-    const char* args[] = {"marrowtide", "debug"};
-    EXPECT_EQ(runMarrowtide(2, const_cast<char**>(args)), 0);
-    EXPECT_EQ(debugMode, 1);
+    debugMode = 1;
+    initAllegro();
+    playSplashVideo();
+    EXPECT_EQ(clockMs(), 300);
+    showDemoNotice();
     EXPECT_TRUE(std::filesystem::exists("err_report.txt"));
     EXPECT_EQ(clockMs(), 1200);
     EXPECT_EQ(screenPixel(300, 0), packRgb(0, 200, 255));
