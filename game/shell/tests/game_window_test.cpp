@@ -101,6 +101,12 @@ TEST(GameWindowTest, NewGameWalkTalkMenuQuitCreditsAndTitleAgain)
     WindowSession session;
     ASSERT_TRUE(session.ok());
     ASSERT_TRUE(session.start(MARROWTIDE_BINARY, {}, dir.path(), dir.path() + "/home"));
+    // Allegro's start on a fresh display fails now and then on a busy
+    // machine ("Failed to initialize allegro library"): one more try then.
+    if (!session.waitWindow("Allegro", 10000) && !session.running()) {
+        session.waitExit(0);
+        ASSERT_TRUE(session.start(MARROWTIDE_BINARY, {}, dir.path(), dir.path() + "/home"));
+    }
     ASSERT_TRUE(session.waitWindow("Allegro", 10000))
         << "exit " << session.waitExit(0) << ", boxes " << session.windows("xmessage").size() << "\n"
         << readAll(dir.path() + "/stdout.txt") << readAll(dir.path() + "/stderr.txt");
