@@ -178,3 +178,26 @@ TEST_F(ScenesTest, TalkingFreezesBothHoldsTheTargetAndAStrangerOpensNoWindow)
     EXPECT_EQ(mira->frozen, 0);
     EXPECT_EQ(player->frozen, 0);
 }
+
+TEST_F(ScenesTest, ADoorToAMapThatFailsToLoadLeavesThePlayerWhereItStood)
+{
+    writeMap("Town", 600, 480, townWithDoor(1, "Cellar"));
+    writeMap("Cellar", 600, 480, "Cellar\n50\n60\nnpc\nRat\n");  // ends inside its entry
+    ASSERT_TRUE(startGame("Town"));
+    static int xInMenu, yInMenu;
+    TownServices services = townServices();
+    services.openMenu = [](GameState& g) {
+        xInMenu = g.player->x;
+        yInMenu = g.player->y;
+        g.quit = 1;
+    };
+    setTownServices(services);
+    scriptKeyHold(KEY_RIGHT, 100, 150);
+    scriptKeyHold(KEY_ENTER, 300, 305);
+    scriptKeyHold(KEY_ESC, 500, 550);   // answers the load's message
+    scriptKeyHold(KEY_ESC, 800, 850);   // the menu, back in the town
+    runTown(*game->town, *game);
+    EXPECT_GT(xInMenu, 300);
+    EXPECT_LT(xInMenu, 320);
+    EXPECT_EQ(yInMenu, 240);  // not the Cellar's start, which the load had read
+}
