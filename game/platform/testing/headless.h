@@ -20,6 +20,9 @@ void startHeadlessAllegro();
 // script, message boxes recorded. Everything is undone in TearDown.
 class HeadlessTest : public ::testing::Test {
 protected:
+    // Allegro comes up before the derived fixture's members are built, so a
+    // member that loads a sample or a bitmap finds it running.
+    HeadlessTest() { startHeadlessAllegro(); }
     void SetUp() override;
     void TearDown() override;
 
