@@ -14,9 +14,9 @@ fi
 # with a VNC server such as x11vnc -display :N.
 echo "No DISPLAY is set: the game needs an X display."
 echo "Starting it on a virtual display (Xvfb). To run it by hand instead:"
-echo "  Xvfb :99 -screen 0 800x600x24 & DISPLAY=:99 $(pwd)/marrowtide"
+echo "  Xvfb :99 -screen 0 800x600x24 -noreset & DISPLAY=:99 $(pwd)/marrowtide"
 exec 3>.xvfb-display
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 exec 3>&-
 sleep 1

@@ -38,15 +38,23 @@ WindowSession::WindowSession()
         int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDERR_FILENO);
         std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp",
+        // -noreset: by default the server resets whenever its last client leaves
+        // (the readiness probe, a message box), and a client that connects
+        // during the reset is refused, so allegro_init failed now and then.
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset",
                static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
-    char buffer[32] = {};
-    ssize_t got = read(fds[0], buffer, sizeof buffer - 1);
+    // Xvfb writes the number and its line end separately and then closes the
+    // pipe; closing our end after the first part makes the second write fail,
+    // and Xvfb dies of it. Read to the end.
+    std::string announced;
+    char buffer[32];
+    ssize_t got;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) announced.append(buffer, static_cast<size_t>(got));
     close(fds[0]);
-    if (got > 0) display = ":" + std::to_string(std::atoi(buffer));
+    if (!announced.empty()) display = ":" + std::to_string(std::atoi(announced.c_str()));
     // The display is announced once it listens; wait until a client is served.
     for (int waited = 0; !display.empty() && waited < 5000; waited += 50) {
         if (run("xdotool getmouselocation >/dev/null") == 0) break;

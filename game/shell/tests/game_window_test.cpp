@@ -101,13 +101,6 @@ TEST(GameWindowTest, NewGameWalkTalkMenuQuitCreditsAndTitleAgain)
     WindowSession session;
     ASSERT_TRUE(session.ok());
     ASSERT_TRUE(session.start(MARROWTIDE_BINARY, {}, dir.path(), dir.path() + "/home"));
-    // Allegro's start on a fresh display fails now and then on a busy
-    // machine ("Failed to initialize allegro library", at once): try again.
-    for (int retry = 0; retry < 3 && !session.waitWindow("Allegro", 10000) && !session.running(); ++retry) {
-        session.waitExit(0);
-        sleepMs(1000);
-        ASSERT_TRUE(session.start(MARROWTIDE_BINARY, {}, dir.path(), dir.path() + "/home"));
-    }
     ASSERT_TRUE(session.waitWindow("Allegro", 10000))
         << "exit " << session.waitExit(0) << ", boxes " << session.windows("xmessage").size() << "\n"
         << readAll(dir.path() + "/stdout.txt") << readAll(dir.path() + "/stderr.txt");

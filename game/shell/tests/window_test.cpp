@@ -47,24 +47,16 @@ void writeGameData()
     ASSERT_TRUE(avi.close());
 }
 
-// Starts the game and waits until a window of `windowClass` shows. Now and
-// then allegro_init fails at once under a fresh Xvfb on this shared machine
-// (with an empty error text); such a start is tried again, twice at most.
+// Starts the game and waits until a window of `windowClass` shows.
 ::testing::AssertionResult startGame(WindowSession& session, const std::vector<std::string>& args,
                                      const std::string& dir, const std::string& home,
                                      const std::string& windowClass)
 {
-    std::string output;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!session.start(MARROWTIDE_BINARY, args, dir, home)) return ::testing::AssertionFailure() << "no fork";
-        if (session.waitWindow(windowClass, 10000)) return ::testing::AssertionSuccess();
-        int status = session.waitExit(0);
-        output = readAll(dir + "/stdout.txt") + readAll(dir + "/stderr.txt");
-        if (output.find("Failed to initialize allegro library") == std::string::npos)
-            return ::testing::AssertionFailure() << "no " << windowClass << " window, exit " << status << "\n"
-                                                 << output;
-    }
-    return ::testing::AssertionFailure() << "allegro_init failed three times\n" << output;
+    if (!session.start(MARROWTIDE_BINARY, args, dir, home)) return ::testing::AssertionFailure() << "no fork";
+    if (session.waitWindow(windowClass, 10000)) return ::testing::AssertionSuccess();
+    int status = session.waitExit(0);
+    return ::testing::AssertionFailure() << "no " << windowClass << " window, exit " << status << "\n"
+                                         << readAll(dir + "/stdout.txt") << readAll(dir + "/stderr.txt");
 }
 }
 
