@@ -1,6 +1,7 @@
 #include "credits.h"
 
 #include "data_files.h"
+#include "full_screen_window.h"
 #include "globals.h"
 #include "keys.h"
 #include "loaders.h"
@@ -106,12 +107,7 @@ void showCredits()
     BITMAP* textLayer = createPage(screenWidth, screenHeight, colMagenta);
     CreditsPictures pictures{loadBitmapOrDie(dataFiles::heroPortrait), loadBitmapOrDie(dataFiles::scruffyPortrait),
                              loadBitmapOrDie(dataFiles::authorPortrait)};
-    window.setRect(0, 0, screenWidth, screenHeight);
-    window.setColour(0, 200, 255);
-    window.border = 0;
-    window.open(frame, 0);
-    window.textX = 30;
-    window.textY = 10;
+    openFullScreenWindow(window, frame);
 
     int y = screenHeight, direction = -1;
     SAMPLE* music = loadSampleOrDie(dataFiles::creditsMusic);

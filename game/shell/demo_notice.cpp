@@ -1,12 +1,13 @@
 #include "demo_notice.h"
 
+#include "full_screen_window.h"
 #include "globals.h"
 #include "keys.h"
 #include "loaders.h"
 #include "named_colours.h"
 #include "pacing.h"
 #include "pages.h"
-#include "paths.h"
+#include "data_files.h"
 #include "text_window.h"
 
 #include <allegro.h>
@@ -71,13 +72,8 @@ void showDemoNotice()
     TextWindow window;
     BITMAP* frame = createPage(screenWidth, screenHeight);
     BITMAP* textLayer = createPage(screenWidth, screenHeight, colMagenta);
-    BITMAP* head = loadBitmapOrDie(dataPath("Bitmaps", "head1.bmp"));
-    window.setRect(0, 0, screenWidth, screenHeight);
-    window.setColour(0, 200, 255);
-    window.border = 0;
-    window.open(frame, 0);
-    window.textX = 30;
-    window.textY = 10;
+    BITMAP* head = loadBitmapOrDie(dataFiles::authorPortrait);
+    openFullScreenWindow(window, frame);
 
     // The Escape that skipped the splash is still held: without this the
     // notice would vanish before anyone could read it.

@@ -7,7 +7,7 @@
 #include "named_colours.h"
 #include "pacing.h"
 #include "pages.h"
-#include "paths.h"
+#include "data_files.h"
 
 #include <allegro.h>
 
@@ -20,7 +20,7 @@ constexpr int64_t showEveryMs = 50;
 void playSplashVideo()
 {
     AviPlayer player;
-    if (openOrReport(player, dataPath("AVI", "BLACKFINWORKS.avi")) != 0) return;
+    if (openOrReport(player, dataFiles::splashVideo) != 0) return;
     BITMAP* buffer = createPage(screenWidth, screenHeight, colBlack);
     player.start();
     int64_t lastShown = 0;

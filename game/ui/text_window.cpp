@@ -5,12 +5,12 @@
 #include "key_input.h"
 #include "keys.h"
 #include "named_colours.h"
-#include "paths.h"
+#include "data_files.h"
 
 TextWindow::TextWindow()
 {
     labels.fill("NONE");
-    beep = load_sample(dataPath("Sound", "BEEPPURE.wav").c_str());
+    beep = load_sample(dataFiles::beepSound);
 }
 
 TextWindow::~TextWindow()

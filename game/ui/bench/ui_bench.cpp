@@ -11,37 +11,24 @@
 
 #include <string>
 
-static void BM_DrawFrameColouredWindow(benchmark::State& state)
+// The window's top as the argument: 0 is a coloured full-screen window (334
+// bands), 360 the 600 x 120 dialogue box.
+static void BM_DrawFrame(benchmark::State& state)
 {
     startHeadlessAllegro();
     BITMAP* page = createPage(600, 480);
     TextWindow window;
     window.setColour(0, 200, 255);
-    window.setRect(0, 0, 600, 480);
+    window.setRect(0, static_cast<int>(state.range(0)), 600, 480);
     window.open(page, 0);
     for (auto _ : state) {
         window.drawFrame(page);
         benchmark::ClobberMemory();
     }
     destroyPage(page);
+    state.SetLabel(state.range(0) == 0 ? "full-screen window" : "dialogue box");
 }
-BENCHMARK(BM_DrawFrameColouredWindow)->Unit(benchmark::kMicrosecond);
-
-static void BM_DrawFrameDialogueBox(benchmark::State& state)
-{
-    startHeadlessAllegro();
-    BITMAP* page = createPage(600, 480);
-    TextWindow window;
-    window.setColour(0, 200, 255);
-    window.setRect(0, 360, 600, 480);
-    window.open(page, 0);
-    for (auto _ : state) {
-        window.drawFrame(page);
-        benchmark::ClobberMemory();
-    }
-    destroyPage(page);
-}
-BENCHMARK(BM_DrawFrameDialogueBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFrame)->Arg(0)->Arg(360)->Unit(benchmark::kMicrosecond);
 
 static void BM_TypeTextFullPage(benchmark::State& state)
 {
